@@ -1,0 +1,81 @@
+// The rules of the game: the main window's state and every rule that changes it.
+#pragma once
+
+#include "dice.h"
+#include "screen.h"
+#include "state.h"
+
+// List titles: the caption of the list frame names the current action.
+namespace titles {
+inline const QString gifts = QStringLiteral("Things to Get");
+inline const QString questions = QStringLiteral("Things to ask her");
+inline const QString places = QStringLiteral("Places to Go");
+inline const QString jobs = QStringLiteral("Job Noticeboard");
+inline const QString items = QStringLiteral("Things to Buy");
+} // namespace titles
+
+class Game {
+  public:
+    Game(ProgramState& program, Screen& screen, Dice& dice)
+        : g(program), screen_(screen), dice_(dice) {}
+
+    ProgramState& g; // the program-wide variables
+    MainState m;     // the main window's variables
+
+    int Roll(int n) { return dice_.Roll(n); }
+
+    // New game and stats.
+    void Form_Load(const PlayerSetup& setup); // Restart(true), then updatestats
+    void Restart(bool newgirl, const PlayerSetup& setup);
+    void ChangeFace();
+    void updatestats();
+
+    // The main window's buttons and list.
+    void Command1_Click(); // Buy A Gift
+    void Command2_Click(); // Call Her
+    void Command3_Click(); // Take Her Out
+    void Command4_Click(); // Go to Work
+    void Command5_Click(); // Go Shopping
+    void Do_List_Click(int index);
+    void ask_out_cmd_MouseDown();
+    void ask_out_cmd_MouseUp();
+    void ask_out_cmd_Click();
+    void cmd_ok_Click();
+
+    // The heart meter, which wins and loses the game.
+    void display_heart(i16 hr);
+
+    // Money, days and the interruptions.
+    void AddMoney(i16 amount);
+    void AddDays(i16 ndays);
+    void Complain(const QString& kind);
+    void SpeedingFine();
+    void FoundMoney();
+    void CatAccident();
+
+    // The execute button's branches, one for each list.
+    void placesBranch();
+    void questionBranch();
+    void giftBranch();
+    void BuyOffCheck();
+    void jobBranch();
+    void shoppingBranch();
+
+    // Sounds.
+    void PlayWav(const QString& fileName);
+    void sndenable_Click(bool checkMarkSet); // the mark as it stood before the click
+
+    // The menu's Play Again: the same woman again.
+    void rstart_Click(const PlayerSetup& setup);
+
+    // The affection that pop-up OKs take: the cat 5, a complaint 10.
+    void loseAffection(i16 points);
+
+  private:
+    void setTalk(const QString& text);
+    void setList(const QStringList& rows);
+    void message(const QString& text); // the message pop-up Form11 with its text
+
+    Screen& screen_;
+    Dice& dice_;
+};

@@ -1,0 +1,45 @@
+// Files of fixed-length records, numbered from 1, with text in the Windows-1252 code page.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+class RecordFile {
+  public:
+    // Opens the file for reading and writing; a missing file is created empty.
+    RecordFile(const QString& path, int recordLength);
+
+    // False when the file could neither be opened nor created; reads then give empty records
+    // and writes fail, and the game goes on.
+    bool isOpen() const { return open_; }
+    int recordLength() const { return length_; }
+
+    // Record n (from 1). A record that does not lie wholly inside the file reads as empty: an
+    // empty array.
+    QByteArray read(int n) const;
+
+    // Writes records first, first + 1, ... in place. Bytes outside them are kept and the file
+    // is never shortened. The file is replaced atomically, so a failure leaves it whole.
+    bool write(int first, const QVector<QByteArray>& records);
+    bool write(int n, const QByteArray& record) { return write(n, QVector<QByteArray>{record}); }
+
+  private:
+    QString path_;
+    int length_;
+    bool open_ = false;
+};
+
+// Text to a fixed-width field: Windows-1252, "?" for what it cannot hold, cut to width or
+// padded with blanks.
+QByteArray encodeAnsi(const QString& text, int width);
+// A Windows-1252 field back to text, as it stands (blanks kept).
+QString decodeAnsi(const QByteArray& bytes);
+
+// Little-endian numbers inside a record.
+void putInt16(QByteArray& record, int offset, qint16 value);
+void putInt64(QByteArray& record, int offset, qint64 value);
+void putDouble(QByteArray& record, int offset, double value);
+qint16 getInt16(const QByteArray& record, int offset);
+qint64 getInt64(const QByteArray& record, int offset);
+double getDouble(const QByteArray& record, int offset);

@@ -1,0 +1,36 @@
+// The top-20 table and its score file "Scores": load, sort, save; no widgets.
+#pragma once
+
+#include <QString>
+#include <array>
+
+struct ScoreRec {
+    QString name = QString(20, QLatin1Char(' ')); // exactly 20 characters, padded with blanks
+    double score = 0;
+    qint16 days = 0;
+    qint64 spent = 0; // whole dollars times 10 000
+};
+
+class ScoreTable {
+  public:
+    static constexpr int recordLength = 38;
+    static constexpr int slots = 21;
+
+    // recs[0] unused; 1..20 the top twenty, 21 the spare slot.
+    std::array<ScoreRec, 22> recs{};
+
+    // Reads "Scores" at path: every record with a score above 0 replaces its slot; a record
+    // that is empty, beyond the end or unsound leaves the slot as it was.
+    void LoadScores(const QString& path);
+    // Selection sort, highest first, "at least" scanning upwards.
+    void SortScores();
+    // Writes slots 1 to 21 as records 1 to 21; false when the file cannot be written.
+    bool SaveScores(const QString& path) const;
+
+    static QByteArray encode(const ScoreRec& rec);
+    static ScoreRec decode(const QByteArray& record); // 38 bytes
+};
+
+// Cell formats of the grid.
+QString formatScore(double score);    // shortest decimal with at most 15 significant digits
+QString formatDollars(qint64 scaled); // "$" is not included; 3400000 gives "340"
