@@ -1,0 +1,579 @@
+// Turns rich text into a QTextDocument: character runs, paragraphs, fonts and colours.
+#include "rtf_reader.h"
+
+#include <QColor>
+#include <QHash>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QVector>
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr int maxDepth = 1000;
+constexpr long long numberCap = 1'000'000'000'000LL; // digits past it are read but not counted
+constexpr int defaultHalfPoints = 24;
+
+// Windows-1252 at 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
+constexpr char16_t cp1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char16_t fromCp1252(unsigned char byte) {
+    if (byte >= 0x80 && byte < 0xA0)
+        return cp1252High[byte - 0x80];
+    return byte;
+}
+
+QString decodeCp1252(const QByteArray& bytes) {
+    QString text;
+    text.reserve(bytes.size());
+    for (const char c : bytes) {
+        if (const char16_t u = fromCp1252(static_cast<unsigned char>(c)))
+            text.append(QChar(u));
+    }
+    return text;
+}
+
+enum class Destination { Text, Skip, FontTable, ColorTable };
+
+struct CharProps {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strike = false;
+    int halfPoints = defaultHalfPoints;
+    int color = 0; // index into the colour table; 0 is the automatic colour
+    int font = -1; // -1: the document's default font
+    bool operator==(const CharProps&) const = default;
+};
+
+struct State {
+    CharProps chars;
+    Qt::Alignment align = Qt::AlignLeft;
+    int uc = 1; // characters of fallback after \uN
+    Destination dest = Destination::Text;
+};
+
+enum class Word {
+    Par,
+    Char,
+    Bold,
+    Italic,
+    Underline,
+    UnderlineNone,
+    Strike,
+    FontSize,
+    Color,
+    Font,
+    DefaultFont,
+    Plain,
+    Pard,
+    Align,
+    Unicode,
+    UnicodeSkip,
+    Bin,
+    FontTable,
+    ColorTable,
+    Red,
+    Green,
+    Blue,
+    SkipGroup,
+};
+
+struct WordInfo {
+    Word word;
+    char16_t value = 0; // the character of Char, the alignment of Align
+};
+
+const std::unordered_map<std::string_view, WordInfo>& words() {
+    static const std::unordered_map<std::string_view, WordInfo> table = [] {
+        std::unordered_map<std::string_view, WordInfo> t = {
+            {"par", {Word::Par}},
+            {"sect", {Word::Par}},
+            {"page", {Word::Par}},
+            {"row", {Word::Par}},
+            {"line", {Word::Char, 0x2028}},
+            {"tab", {Word::Char, u'\t'}},
+            {"cell", {Word::Char, u'\t'}},
+            {"emdash", {Word::Char, 0x2014}},
+            {"endash", {Word::Char, 0x2013}},
+            {"emspace", {Word::Char, 0x2003}},
+            {"enspace", {Word::Char, 0x2002}},
+            {"bullet", {Word::Char, 0x2022}},
+            {"lquote", {Word::Char, 0x2018}},
+            {"rquote", {Word::Char, 0x2019}},
+            {"ldblquote", {Word::Char, 0x201C}},
+            {"rdblquote", {Word::Char, 0x201D}},
+            {"b", {Word::Bold}},
+            {"i", {Word::Italic}},
+            {"ul", {Word::Underline}},
+            {"uld", {Word::Underline}},
+            {"uldb", {Word::Underline}},
+            {"ulw", {Word::Underline}},
+            {"ulwave", {Word::Underline}},
+            {"ulnone", {Word::UnderlineNone}},
+            {"strike", {Word::Strike}},
+            {"fs", {Word::FontSize}},
+            {"cf", {Word::Color}},
+            {"f", {Word::Font}},
+            {"deff", {Word::DefaultFont}},
+            {"plain", {Word::Plain}},
+            {"pard", {Word::Pard}},
+            {"ql", {Word::Align, Qt::AlignLeft}},
+            {"qc", {Word::Align, Qt::AlignHCenter}},
+            {"qr", {Word::Align, Qt::AlignRight}},
+            {"qj", {Word::Align, Qt::AlignJustify}},
+            {"u", {Word::Unicode}},
+            {"uc", {Word::UnicodeSkip}},
+            {"bin", {Word::Bin}},
+            {"fonttbl", {Word::FontTable}},
+            {"colortbl", {Word::ColorTable}},
+            {"red", {Word::Red}},
+            {"green", {Word::Green}},
+            {"blue", {Word::Blue}},
+        };
+        // Groups whose content is no text of the document.
+        for (const std::string_view name :
+             {"pict", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer",
+              "footerl", "footerr", "footerf", "object", "fldinst", "footnote", "annotation",
+              "atnid", "atnauthor", "xe", "tc", "txe", "themedata", "colorschememapping",
+              "datastore", "latentstyles", "listtable", "listoverridetable", "rsidtbl",
+              "generator", "filetbl", "revtbl", "pntxta", "pntxtb", "xmlnstbl", "userprops",
+              "docvar", "bkmkstart", "bkmkend", "nonshppict", "shppict", "shp", "panose",
+              "falt", "fname"})
+            t.emplace(name, WordInfo{Word::SkipGroup});
+        return t;
+    }();
+    return table;
+}
+
+bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+int hexValue(char c) {
+    if (isDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+int clampToInt(long long v, int low, int high) {
+    return static_cast<int>(std::clamp<long long>(v, low, high));
+}
+
+class Reader {
+  public:
+    Reader(const QByteArray& rtf, QTextDocument& doc)
+        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), cursor_(&doc) {
+        stack_.emplace_back();
+    }
+
+    void run() {
+        while (p_ < end_) {
+            const char c = *p_++;
+            switch (c) {
+            case '{':
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                control();
+                break;
+            case '\r':
+            case '\n':
+                break;
+            case '\t':
+                if (!skipFallback())
+                    put(u'\t');
+                break;
+            default:
+                if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7F && !skipFallback()) {
+                    if (top().dest == Destination::FontTable && c == ';')
+                        commitFont();
+                    else if (top().dest == Destination::ColorTable && c == ';')
+                        commitColor();
+                    else
+                        putByte(static_cast<unsigned char>(c));
+                }
+                break;
+            }
+        }
+        if (highSurrogate_) {
+            highSurrogate_ = 0;
+            put(QChar::ReplacementCharacter);
+        }
+        flush();
+    }
+
+  private:
+    State& top() { return stack_.back(); }
+
+    void openGroup() {
+        fallbackLeft_ = 0;
+        if (stack_.size() < maxDepth)
+            stack_.push_back(stack_.back());
+        else
+            ++overflow_;
+    }
+
+    void closeGroup() {
+        fallbackLeft_ = 0;
+        if (overflow_ > 0) {
+            --overflow_;
+            return;
+        }
+        if (stack_.size() <= 1)
+            return; // a brace that closes nothing
+        if (top().dest == Destination::FontTable)
+            commitFont(); // an entry that lacks its ';'
+        stack_.pop_back();
+    }
+
+    // After \uN the next characters stand in for it in readers that know no Unicode.
+    bool skipFallback() {
+        if (fallbackLeft_ <= 0)
+            return false;
+        --fallbackLeft_;
+        return true;
+    }
+
+    void control() {
+        if (p_ >= end_)
+            return;
+        const char c = *p_;
+        if (!isLetter(c)) {
+            ++p_;
+            symbol(c);
+            return;
+        }
+        const char* nameStart = p_;
+        while (p_ < end_ && isLetter(*p_))
+            ++p_;
+        const std::string_view name(nameStart, static_cast<size_t>(p_ - nameStart));
+        bool hasParam = false;
+        long long param = 0;
+        if (p_ < end_ && (isDigit(*p_) || (*p_ == '-' && p_ + 1 < end_ && isDigit(p_[1])))) {
+            const bool negative = *p_ == '-';
+            if (negative)
+                ++p_;
+            hasParam = true;
+            while (p_ < end_ && isDigit(*p_)) {
+                if (param < numberCap)
+                    param = param * 10 + (*p_ - '0');
+                ++p_;
+            }
+            if (negative)
+                param = -param;
+        }
+        if (p_ < end_ && *p_ == ' ')
+            ++p_;
+
+        const auto& table = words();
+        const auto found = table.find(name);
+        if (found != table.end() && found->second.word == Word::Bin) {
+            // Raw bytes follow; they are never text.
+            const long long left = end_ - p_;
+            p_ += std::clamp<long long>(hasParam ? param : 0, 0, left);
+            return;
+        }
+        if (skipFallback() || top().dest == Destination::Skip || found == table.end())
+            return;
+        word(found->second, hasParam, param);
+    }
+
+    void symbol(char c) {
+        if (c == '*') {
+            top().dest = Destination::Skip;
+            return;
+        }
+        if (c == '\'') {
+            int value = 0;
+            int digits = 0;
+            while (digits < 2 && p_ < end_ && hexValue(*p_) >= 0) {
+                value = value * 16 + hexValue(*p_++);
+                ++digits;
+            }
+            if (digits > 0 && !skipFallback())
+                putByte(static_cast<unsigned char>(value));
+            return;
+        }
+        if (skipFallback())
+            return;
+        switch (c) {
+        case '\\':
+        case '{':
+        case '}':
+            put(QChar::fromLatin1(c));
+            break;
+        case '~':
+            put(QChar::Nbsp);
+            break;
+        case '-':
+            put(QChar::SoftHyphen);
+            break;
+        case '_':
+            put(u'\u2011');
+            break;
+        case '\r':
+        case '\n':
+            paragraph();
+            break;
+        default:
+            break;
+        }
+    }
+
+    void word(const WordInfo& info, bool hasParam, long long param) {
+        State& s = top();
+        CharProps& ch = s.chars;
+        const bool on = !hasParam || param != 0;
+        switch (info.word) {
+        case Word::Par:
+            paragraph();
+            break;
+        case Word::Char:
+            put(QChar(info.value));
+            break;
+        case Word::Bold:
+            ch.bold = on;
+            break;
+        case Word::Italic:
+            ch.italic = on;
+            break;
+        case Word::Underline:
+            ch.underline = on;
+            break;
+        case Word::UnderlineNone:
+            ch.underline = false;
+            break;
+        case Word::Strike:
+            ch.strike = on;
+            break;
+        case Word::FontSize:
+            if (hasParam && param > 0 && param <= 3276)
+                ch.halfPoints = static_cast<int>(param);
+            break;
+        case Word::Color:
+            ch.color = clampToInt(param, -1, 1 << 20);
+            break;
+        case Word::Font:
+            if (s.dest == Destination::FontTable)
+                fontNumber_ = clampToInt(param, -1, 1 << 20);
+            else
+                ch.font = clampToInt(param, -1, 1 << 20);
+            break;
+        case Word::DefaultFont:
+            defaultFont_ = clampToInt(param, -1, 1 << 20);
+            break;
+        case Word::Plain:
+            ch = CharProps();
+            break;
+        case Word::Pard:
+            s.align = Qt::AlignLeft;
+            break;
+        case Word::Align:
+            s.align = Qt::Alignment(info.value);
+            break;
+        case Word::Unicode:
+            unicode(param);
+            fallbackLeft_ = s.uc;
+            break;
+        case Word::UnicodeSkip:
+            s.uc = clampToInt(param, 0, 255);
+            break;
+        case Word::FontTable:
+            s.dest = Destination::FontTable;
+            break;
+        case Word::ColorTable:
+            s.dest = Destination::ColorTable;
+            colors_.clear();
+            break;
+        case Word::Red:
+        case Word::Green:
+        case Word::Blue: {
+            const int v = clampToInt(param, 0, 255);
+            (info.word == Word::Red ? red_ : info.word == Word::Green ? green_ : blue_) = v;
+            colorGiven_ = true;
+            break;
+        }
+        case Word::SkipGroup:
+            s.dest = Destination::Skip;
+            break;
+        case Word::Bin:
+            break;
+        }
+    }
+
+    void unicode(long long param) {
+        if (param < 0)
+            param += 65536;
+        if (param <= 0 || param > 0xFFFF) {
+            if (param != 0)
+                put(QChar::ReplacementCharacter);
+            return;
+        }
+        put(QChar(static_cast<char16_t>(param)));
+    }
+
+    void putByte(unsigned char byte) {
+        if (const char16_t u = fromCp1252(byte))
+            put(QChar(u));
+    }
+
+    // Pairs surrogates, so that no half of a character reaches the document.
+    void put(QChar c) {
+        if (c.isHighSurrogate()) {
+            if (highSurrogate_)
+                append(QChar::ReplacementCharacter);
+            highSurrogate_ = c.unicode();
+            return;
+        }
+        if (highSurrogate_) {
+            const QChar high(highSurrogate_);
+            highSurrogate_ = 0;
+            if (c.isLowSurrogate()) {
+                append(high, c);
+                return;
+            }
+            append(QChar::ReplacementCharacter);
+        }
+        append(c.isLowSurrogate() ? QChar(QChar::ReplacementCharacter) : c);
+    }
+
+    void append(QChar c, QChar second = QChar()) {
+        switch (top().dest) {
+        case Destination::Text:
+            if (!run_.isEmpty() && !(runProps_ == top().chars))
+                flush();
+            if (run_.isEmpty())
+                runProps_ = top().chars;
+            run_.append(c);
+            if (!second.isNull())
+                run_.append(second);
+            alignBlock();
+            break;
+        case Destination::FontTable:
+            fontName_.append(c);
+            if (!second.isNull())
+                fontName_.append(second);
+            break;
+        default:
+            break;
+        }
+    }
+
+    void paragraph() {
+        if (top().dest != Destination::Text)
+            return;
+        flush();
+        alignBlock();
+        cursor_.insertBlock();
+    }
+
+    // The alignment last given in a paragraph is the paragraph's.
+    void alignBlock() {
+        const Qt::Alignment align = top().align;
+        if (align == blockAlign_)
+            return;
+        QTextBlockFormat block = cursor_.blockFormat();
+        block.setAlignment(align);
+        cursor_.setBlockFormat(block);
+        blockAlign_ = align;
+    }
+
+    void flush() {
+        if (run_.isEmpty())
+            return;
+        cursor_.insertText(run_, charFormat(runProps_));
+        run_.clear();
+    }
+
+    QTextCharFormat charFormat(const CharProps& props) const {
+        QTextCharFormat f;
+        f.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
+        f.setFontItalic(props.italic);
+        f.setFontUnderline(props.underline);
+        f.setFontStrikeOut(props.strike);
+        f.setFontPointSize(props.halfPoints / 2.0);
+        const auto font = fonts_.constFind(props.font < 0 ? defaultFont_ : props.font);
+        if (font != fonts_.constEnd() && !font->isEmpty())
+            f.setFontFamilies(QStringList{*font});
+        if (props.color > 0 && props.color < colors_.size() && colors_[props.color].isValid())
+            f.setForeground(colors_[props.color]);
+        return f;
+    }
+
+    void commitFont() {
+        const QString name = fontName_.trimmed();
+        fontName_.clear();
+        if (!name.isEmpty() && fontNumber_ >= 0)
+            fonts_.insert(fontNumber_, name);
+    }
+
+    // An entry without any component is the automatic colour.
+    void commitColor() {
+        colors_.append(colorGiven_ ? QColor(red_, green_, blue_) : QColor());
+        red_ = green_ = blue_ = 0;
+        colorGiven_ = false;
+    }
+
+    const char* p_;
+    const char* end_;
+    QTextCursor cursor_;
+    std::vector<State> stack_;
+    int overflow_ = 0;
+    int fallbackLeft_ = 0;
+    char16_t highSurrogate_ = 0;
+
+    QString run_;
+    CharProps runProps_;
+    Qt::Alignment blockAlign_; // none yet: the first paragraph gets its own
+
+    QHash<int, QString> fonts_;
+    int fontNumber_ = -1;
+    int defaultFont_ = 0;
+    QString fontName_;
+
+    QVector<QColor> colors_;
+    int red_ = 0;
+    int green_ = 0;
+    int blue_ = 0;
+    bool colorGiven_ = false;
+};
+
+bool looksLikeRtf(const QByteArray& bytes) {
+    QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        view = view.sliced(3);
+    return view.trimmed().startsWith("{\\rtf");
+}
+
+} // namespace
+
+void readRtf(const QByteArray& rtf, QTextDocument& doc) {
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
+    doc.clear();
+    if (looksLikeRtf(rtf)) {
+        Reader(rtf, doc).run();
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8(rtf);
+        if (utf8.hasError())
+            text = decodeCp1252(rtf);
+        doc.setPlainText(text);
+    }
+    doc.setUndoRedoEnabled(undo);
+}

@@ -14,7 +14,7 @@ struct ScoreRec {
 class ScoreTable {
   public:
     static constexpr int recordLength = 38;
-    static constexpr int slots = 21;
+    static constexpr int slotCount = 21; // "slots" is a Qt keyword macro
 
     // recs[0] unused; 1..20 the top twenty, 21 the spare slot.
     std::array<ScoreRec, 22> recs{};

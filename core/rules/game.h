@@ -76,6 +76,12 @@ class Game {
     void setList(const QStringList& rows);
     void message(const QString& text); // the message pop-up Form11 with its text
 
+    // The action buttons' shared steps: the opening checks (false once the game is over) and
+    // the list they open.
+    bool startAction(const QString& listTip);
+    void openList(const QString& title, const QString& caption, const QString& talk,
+                  const QStringList& rows);
+
     Screen& screen_;
     Dice& dice_;
 };

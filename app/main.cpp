@@ -1,0 +1,17 @@
+// Swooncraft starts at the set-up window.
+#include "program.h"
+#include "resources.h"
+#include "setup_window.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Swooncraft"));
+    initDesignResources();
+    // The program ends when its last window has closed, the hidden set-up window included.
+    QApplication::setQuitOnLastWindowClosed(false);
+    Program::get().quitWithLastWindow = true;
+    Program::get().loadForm2()->show();
+    return QApplication::exec();
+}

@@ -1,0 +1,486 @@
+// The main window: controls at their places, the menus, and the handlers that call the rules.
+#include "main_window.h"
+
+#include "about_box.h"
+#include "fonts.h"
+#include "guide_window.h"
+#include "popups.h"
+#include "program.h"
+#include "record_file.h"
+#include "setup_window.h"
+#include "shell.h"
+#include "side_window.h"
+#include "sound.h"
+#include "tab_stops.h"
+#include "top20_window.h"
+#include "web_page.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+// The window's layout is given in twips; fifteen make a pixel.
+QRect twips(int left, int top, int width, int height) {
+    return {left / 15, top / 15, width / 15, height / 15};
+}
+
+QString colour(int r, int g, int b) { return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b); }
+
+QLabel* panel(QWidget* parent, const QRect& place, const QString& background) {
+    auto* p = new QLabel(parent);
+    p->setGeometry(place);
+    p->setFrameShape(QFrame::Panel);
+    p->setFrameShadow(QFrame::Sunken);
+    p->setStyleSheet(QStringLiteral("background-color: %1;").arg(background));
+    return p;
+}
+
+QLabel* image(QWidget* parent, const QString& name, const QString& resource, const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setPixmap(QPixmap(resource));
+    label->setScaledContents(true);
+    return label;
+}
+
+// The help address: a bare file name is the page that ships in the game folder.
+QString helpAddress() {
+    const QString configured = QStringLiteral(SWOON_HELP_URL);
+    if (QUrl(configured).scheme().size() > 1)
+        return configured;
+    return QUrl::fromLocalFile(QDir(Shell::current().programFolder()).filePath(configured))
+        .toString();
+}
+} // namespace
+
+Form1::Form1()
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      game_(Program::get().g, *this, Program::get().dice()) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Swooncraft"));
+    setWindowIcon(QIcon(QStringLiteral(":/design/lips.png")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+    buildMenus();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    Program::get().windowLoaded(this);
+    // The load step: the first game of every main window has a new woman.
+    game_.Form_Load(setup());
+}
+
+Form1::~Form1() {
+    if (!unloading_)
+        Program::get().windowUnloaded(this);
+}
+
+void Form1::buildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(7425 / 15, 7335 / 15);
+    setCentralWidget(client);
+
+    auto* frame2 = new QGroupBox(client);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(twips(120, 0, 1335, 5775));
+
+    struct Action {
+        int index;
+        const char* caption;
+        const char* picture;
+        QRect place;
+        const char* tip;
+    };
+    const Action actions[] = {
+        {2, "Call Her", "phone", twips(240, 240, 1095, 855), "Call Her and smooth talk her"},
+        {1, "Buy A Gift", "present", twips(240, 1200, 1095, 855), "Get her a Gift"},
+        {3, "Take Her Out", "wine", twips(240, 2160, 1095, 1095), "Take her out on a date"},
+        {4, "Go to Work", "car", twips(240, 3360, 1095, 1095),
+         "Go to the employment agency to look for Work. Your LUCK will determine the job "
+         "availability."},
+        {5, "Go Shopping", "bag", twips(240, 4560, 1095, 1095),
+         "Go Shopping for stuff. The things you buy will improve your LOOKS, BRAINS  OR LUCK"},
+    };
+    for (const Action& a : actions) {
+        auto* button = new QToolButton(client);
+        button->setObjectName(QStringLiteral("Command%1").arg(a.index));
+        button->setText(QString::fromLatin1(a.caption));
+        button->setToolTip(QString::fromLatin1(a.tip));
+        button->setGeometry(a.place);
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        QIcon icon(QStringLiteral(":/design/%1.png").arg(QString::fromLatin1(a.picture)));
+        if (a.index == 3)
+            icon.addFile(QStringLiteral(":/design/wine_grey.png"), QSize(), QIcon::Disabled);
+        button->setIcon(icon);
+        button->setIconSize(a.index <= 2 ? QSize(40, 32) : QSize(48, 44));
+        Command[static_cast<std::size_t>(a.index)] = button;
+    }
+    Command[3]->setEnabled(false);
+    connect(Command[1], &QToolButton::clicked, this, [this] { game_.Command1_Click(); });
+    connect(Command[2], &QToolButton::clicked, this, [this] { game_.Command2_Click(); });
+    connect(Command[3], &QToolButton::clicked, this, [this] { game_.Command3_Click(); });
+    connect(Command[4], &QToolButton::clicked, this, [this] { game_.Command4_Click(); });
+    connect(Command[5], &QToolButton::clicked, this, [this] { game_.Command5_Click(); });
+
+    panel(client, twips(1560, 120, 3615, 975), colour(192, 192, 255));
+    days_lbl = new QLabel(QStringLiteral("Day 1"), client);
+    days_lbl->setObjectName(QStringLiteral("days_lbl"));
+    days_lbl->setGeometry(twips(1680, 240, 3375, 735));
+    QFont daysFont = gameFont(QStringLiteral("Arial Black"), 24, true);
+    daysFont.setWeight(QFont::Black);
+    days_lbl->setFont(daysFont);
+    days_lbl->setAlignment(Qt::AlignCenter);
+    days_lbl->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
+                                .arg(colour(64, 64, 64), colour(192, 192, 255)));
+    days_lbl->setToolTip(QStringLiteral("Total number of days"));
+
+    panel(client, twips(1560, 1080, 3615, 735), colour(192, 255, 192));
+    money_lbl = new QLabel(QStringLiteral("Bank Balance: $50"), client);
+    money_lbl->setObjectName(QStringLiteral("money_lbl"));
+    money_lbl->setGeometry(twips(1680, 1200, 3375, 375));
+    money_lbl->setFont(gameFont(QStringLiteral("Arial"), 14.25));
+    money_lbl->setAlignment(Qt::AlignCenter);
+    money_lbl->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(192, 255, 192)));
+    money_lbl->setToolTip(QStringLiteral("Amount of money you have"));
+
+    Picture7 = new QLabel(client);
+    Picture7->setObjectName(QStringLiteral("Picture7"));
+    Picture7->setGeometry(twips(5280, 120, 1575, 1695));
+    Picture7->setFrameShape(QFrame::Box);
+    Picture7->setScaledContents(true);
+
+    auto* picture1 = new QLabel(client);
+    picture1->setObjectName(QStringLiteral("Picture1"));
+    picture1->setGeometry(twips(6960, 120, 340, 5655));
+    picture1->setFrameShape(QFrame::Box);
+    picture1->setStyleSheet(QStringLiteral("QLabel#Picture1 { background-color: white; }"));
+    picture1->setToolTip(QStringLiteral("Heart Bar"));
+    heart_rate = new QLabel(QStringLiteral("0"), picture1);
+    heart_rate->setObjectName(QStringLiteral("heart_rate"));
+    heart_rate->setGeometry(twips(0, 120, 255, 255));
+    heart_rate->setFont(gameFont(QStringLiteral("MS Sans Serif"), 7, true));
+    heart_rate->setAlignment(Qt::AlignCenter);
+    heart_rate->setStyleSheet(
+        QStringLiteral("color: %1; background-color: white;").arg(colour(192, 0, 0)));
+    const QPixmap heartPicture(QStringLiteral(":/design/heart.png"));
+    for (int i = 0; i < 21; ++i) {
+        auto* h = new QLabel(picture1);
+        h->setObjectName(QStringLiteral("heart%1").arg(i));
+        h->setGeometry(twips(30, 5280 - 240 * i, 255, 255));
+        h->setPixmap(heartPicture);
+        h->setScaledContents(true);
+        h->hide();
+        heart[static_cast<std::size_t>(i)] = h;
+    }
+
+    Talk = new QPlainTextEdit(client);
+    Talk->setObjectName(QStringLiteral("Talk"));
+    Talk->setGeometry(twips(1560, 1920, 5295, 855));
+    Talk->setFont(gameFont(QStringLiteral("Arial"), 9, true));
+    Talk->setReadOnly(true);
+    Talk->setStyleSheet(QStringLiteral("background-color: white;"));
+    Talk->setToolTip(QStringLiteral("Dialog window"));
+
+    Frame1 = new QGroupBox(client);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(twips(1560, 2760, 5295, 3015));
+    Do_List = new QListWidget(Frame1);
+    Do_List->setObjectName(QStringLiteral("Do_List"));
+    Do_List->setGeometry(twips(120, 240, 5055, 2205));
+    Do_List->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
+    Do_List->setItemDelegate(new TabStopDelegate(Do_List));
+    Do_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+    connect(Do_List, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { game_.Do_List_Click(Do_List->row(item)); });
+
+    ask_out_cmd = new QPushButton(QStringLiteral("Do you want to go out sometime?"), Frame1);
+    ask_out_cmd->setObjectName(QStringLiteral("ask_out_cmd"));
+    ask_out_cmd->setGeometry(twips(120, 2520, 3015, 375));
+    ask_out_cmd->setFont(gameFont(QStringLiteral("Arial"), 8.25, true));
+    ask_out_cmd->setToolTip(QStringLiteral("Click to ask her out."));
+    ask_out_cmd->hide();
+    ask_out_cmd->installEventFilter(this);
+    connect(ask_out_cmd, &QPushButton::clicked, this, [this] { game_.ask_out_cmd_Click(); });
+
+    cmd_ok = new QPushButton(QStringLiteral("GO"), Frame1);
+    cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
+    cmd_ok->setGeometry(twips(4320, 2520, 855, 375));
+    cmd_ok->setFont(gameFont(QStringLiteral("Arial"), 9, true));
+    cmd_ok->setStyleSheet(QStringLiteral("QPushButton#cmd_ok { background-color: %1; }")
+                              .arg(colour(192, 192, 255)));
+    cmd_ok->hide();
+    connect(cmd_ok, &QPushButton::clicked, this, [this] { game_.cmd_ok_Click(); });
+
+    auto* frame3 = new QGroupBox(client);
+    frame3->setObjectName(QStringLiteral("Frame3"));
+    frame3->setGeometry(twips(120, 5760, 7215, 1455));
+    auto* frame4 = new QGroupBox(frame3);
+    frame4->setObjectName(QStringLiteral("Frame4"));
+    frame4->setGeometry(twips(120, 120, 2535, 1215));
+    frame4->setToolTip(QStringLiteral("The less you spend the higher your score is!"));
+    auto* label5 = new QLabel(QStringLiteral("Total Money spent on her"), frame4);
+    label5->setObjectName(QStringLiteral("Label5"));
+    label5->setGeometry(twips(120, 240, 2295, 255));
+    label5->setFont(gameFont(QStringLiteral("Arial"), 9, true));
+    moneyspent_lbl = new QLabel(QStringLiteral("$0"), frame4);
+    moneyspent_lbl->setObjectName(QStringLiteral("moneyspent_lbl"));
+    moneyspent_lbl->setGeometry(twips(120, 600, 2175, 375));
+    moneyspent_lbl->setFont(gameFont(QStringLiteral("Arial"), 15.75, true));
+    moneyspent_lbl->setAlignment(Qt::AlignCenter);
+    moneyspent_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(colour(0, 128, 0)));
+
+    struct Bar {
+        QProgressBar** bar;
+        const char* name;
+        int top;
+        QString fill;
+    };
+    const Bar bars[] = {{&looksSTAT, "looksSTAT", 240, colour(0, 0, 255)},
+                        {&brainsSTAT, "brainsSTAT", 640, colour(255, 128, 0)},
+                        {&luckSTAT, "luckSTAT", 1080, colour(0, 192, 0)}};
+    for (const Bar& b : bars) {
+        auto* bar = new QProgressBar(frame3);
+        bar->setObjectName(QString::fromLatin1(b.name));
+        bar->setGeometry(twips(3360, b.top, 3255, 135));
+        bar->setRange(0, 100);
+        bar->setValue(0);
+        bar->setTextVisible(false);
+        bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid black; background: "
+                                          "white; } QProgressBar::chunk { background: %1; }")
+                               .arg(b.fill));
+        *b.bar = bar;
+    }
+    image(frame3, QStringLiteral("Image2"), QStringLiteral(":/design/goofy.png"),
+          twips(2880, 120, 375, 375));
+    image(frame3, QStringLiteral("Image1"), QStringLiteral(":/design/cool.png"),
+          twips(6720, 120, 360, 360));
+    image(frame3, QStringLiteral("Image3"), QStringLiteral(":/design/bulb_off.png"),
+          twips(2880, 480, 360, 360));
+    image(frame3, QStringLiteral("Image4"), QStringLiteral(":/design/bulb_on.png"),
+          twips(6720, 525, 360, 360));
+    image(frame3, QStringLiteral("Image6"), QStringLiteral(":/design/black_cat.png"),
+          twips(2760, 840, 480, 480));
+    image(frame3, QStringLiteral("Image5"), QStringLiteral(":/design/clover.png"),
+          twips(6720, 960, 345, 315));
+
+    txtUrl = new QLineEdit(helpAddress(), client);
+    txtUrl->setObjectName(QStringLiteral("txtUrl"));
+    txtUrl->hide();
+}
+
+void Form1::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                       void (Form1::*handler)()) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("ngame"));
+    item(file, "newgame", QStringLiteral("Start &New Game"), &Form1::newgame_Click);
+    item(file, "rstart", QStringLiteral("&Play Again"), &Form1::rstart_Click);
+    file->addSeparator()->setObjectName(QStringLiteral("bl"));
+    item(file, "exit", QStringLiteral("&Exit"), &Form1::exit_Click);
+
+    QAction* hscores = bar->addAction(QStringLiteral("&Top 20 DAMSELLA getters"));
+    hscores->setObjectName(QStringLiteral("hscores"));
+    connect(hscores, &QAction::triggered, this, &Form1::hscores_Click);
+
+    QMenu* snds = bar->addMenu(QStringLiteral("&Sounds"));
+    snds->setObjectName(QStringLiteral("snds"));
+    sndenable = item(snds, "sndenable", QStringLiteral("Enabled"), &Form1::sndenable_Click);
+    sndenable->setCheckable(true);
+    sndenable->setChecked(true);
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("help"));
+    item(help, "qsg", QStringLiteral("Quick Start Guide"), &Form1::qsg_Click);
+    item(help, "onlinehelp", QStringLiteral("Online Help"), &Form1::onlinehelp_Click);
+    help->addSeparator()->setObjectName(QStringLiteral("dash"));
+    item(help, "about", QStringLiteral("About"), &Form1::about_Click);
+}
+
+PlayerSetup Form1::setup() const {
+    if (const Form2* form2 = Program::get().form2())
+        return form2->setup();
+    return {};
+}
+
+// ---- Screen -------------------------------------------------------------------------------
+
+void Form1::setLabel(Label which, const QString& text) {
+    QLabel* label = which == Label::days_lbl    ? days_lbl
+                    : which == Label::money_lbl ? money_lbl
+                                                : moneyspent_lbl;
+    label->setText(text);
+    label->repaint(); // at once, not at the next idle moment
+}
+
+void Form1::setStats(int looks, int brains, int luck) {
+    // The bars show 0 to 100; the brains bar can be handed up to 110 after shopping.
+    looksSTAT->setValue(qBound(0, looks, 100));
+    brainsSTAT->setValue(qBound(0, brains, 100));
+    luckSTAT->setValue(qBound(0, luck, 100));
+}
+
+void Form1::setHearts(int shown, const QString& number) {
+    for (int i = 0; i < 21; ++i)
+        heart[static_cast<std::size_t>(i)]->setVisible(i < shown);
+    heart_rate->setText(number);
+}
+
+void Form1::setFace(const QString& fileName, const QString& toolTip) {
+    // A face that cannot be read leaves the picture box empty; the game goes on.
+    Picture7->setPixmap(QPixmap(QDir(Shell::current().programFolder()).filePath(fileName)));
+    Picture7->setToolTip(toolTip);
+    Picture7->repaint();
+}
+
+void Form1::setTalk(const QString& text) { Talk->setPlainText(text); }
+
+void Form1::setListTitle(const QString& title) { Frame1->setTitle(title); }
+
+void Form1::setListRows(const QStringList& rows) {
+    Do_List->clear();
+    Do_List->addItems(rows);
+}
+
+void Form1::setListToolTip(const QString& tip) { Do_List->setToolTip(tip); }
+
+void Form1::setListRed(bool red) {
+    Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; }")
+                               .arg(red ? colour(255, 0, 0) : colour(255, 255, 255)));
+}
+
+void Form1::setExecuteCaption(const QString& caption) { cmd_ok->setText(caption); }
+void Form1::setExecuteVisible(bool visible) { cmd_ok->setVisible(visible); }
+void Form1::setAskOutVisible(bool visible) { ask_out_cmd->setVisible(visible); }
+void Form1::setTakeHerOutEnabled(bool enabled) { Command[3]->setEnabled(enabled); }
+void Form1::setSoundsChecked(bool checked) { sndenable->setChecked(checked); }
+
+void Form1::setWinLabel(WinLabel which, const QString& text) { ::setWinLabel(which, text); }
+
+void Form1::showPopup(Popup which, const std::optional<QString>& text) {
+    Program::get().ShowPopup(loadPopup(which), text);
+}
+
+void Form1::playSound(const QString& fileName, bool waitForEnd) {
+    const QString path = QDir(Shell::current().programFolder()).filePath(
+        QStringLiteral("sounds/") + fileName);
+    SoundOutput::current().play(path, waitForEnd);
+}
+
+// ---- Menus --------------------------------------------------------------------------------
+
+void Form1::newgame_Click() { Program::get().startOver(); }
+
+void Form1::rstart_Click() { game_.rstart_Click(setup()); }
+
+void Form1::exit_Click() { Shell::current().endProgram(); }
+
+void Form1::hscores_Click() {
+    setEnabled(false);
+    Form5* table = Program::get().load<Form5>();
+    table->show();
+}
+
+void Form1::sndenable_Click() {
+    // The menu has turned the mark over already; the rules look at the mark it had.
+    game_.sndenable_Click(!sndenable->isChecked());
+}
+
+void Form1::qsg_Click() {
+    tute_frm* guide = Program::get().load<tute_frm>();
+    guide->show();
+    guide->dont_show_chk->hide();
+}
+
+void Form1::onlinehelp_Click() { OpenWebPage(txtUrl->text(), this); }
+
+void Form1::about_Click() {
+    setEnabled(false);
+    Program::get().load<Form13>()->show();
+}
+
+// ---- Window events ------------------------------------------------------------------------
+
+void Form1::Form_Activate() {
+    ProgramState& g = Program::get().g;
+    if (g.tute_checked == 1)
+        return;
+    // A setting that cannot be opened or read counts as 0.
+    const RecordFile file(QStringLiteral("tuteshow"), 2);
+    const QByteArray record = file.read(1);
+    if (!record.isEmpty())
+        g.tute_show = getInt16(record, 0);
+    if (g.tute_show == 1) {
+        setEnabled(false);
+        Program::get().load<tute_frm>()->show();
+    }
+    g.tute_checked = 1;
+}
+
+void Form1::Form_Resize() { CheckDesktop(this); }
+
+void Form1::Form_Unload() {
+    // The side windows belong to the game that goes with this window, the guide included.
+    Program::get().unloadSideWindows();
+    if (Form2* form2 = Program::get().form2())
+        form2->unload();
+}
+
+void Form1::unload() {
+    if (unloading_)
+        return;
+    close();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_)
+        Form_Activate();
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    Form_Resize();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+    if (!unloading_) {
+        unloading_ = true;
+        Form_Unload();
+        Program::get().windowUnloaded(this);
+    }
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ask_out_cmd) {
+        if (event->type() == QEvent::MouseButtonPress)
+            game_.ask_out_cmd_MouseDown();
+        else if (event->type() == QEvent::MouseButtonRelease)
+            game_.ask_out_cmd_MouseUp();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

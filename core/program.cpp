@@ -1,0 +1,126 @@
+// The loaded windows and the pop-up protocol.
+#include "program.h"
+
+#include "main_window.h"
+#include "setup_window.h"
+#include "side_window.h"
+
+#include <QCoreApplication>
+
+Program& Program::get() {
+    static Program program;
+    return program;
+}
+
+Program::Program() : dice_(std::make_unique<TimeSeededDice>()) {}
+
+void Program::setDice(std::unique_ptr<Dice> dice) {
+    dice_ = dice ? std::move(dice) : std::make_unique<TimeSeededDice>();
+}
+
+Form1* Program::form1() const { return form1_; }
+Form2* Program::form2() const { return form2_; }
+
+Form2* Program::loadForm2() {
+    if (!form2_)
+        form2_ = new Form2();
+    return form2_;
+}
+
+Form1* Program::showForm1() {
+    if (!form1_)
+        form1_ = new Form1();
+    form1_->show();
+    return form1_;
+}
+
+int Program::loadedWindows() const {
+    int n = 0;
+    for (const auto& w : loaded_)
+        if (w)
+            ++n;
+    return n;
+}
+
+void Program::windowLoaded(QWidget* window) {
+    if (!loaded_.contains(window))
+        loaded_.append(window);
+}
+
+void Program::windowUnloaded(QWidget* window) {
+    loaded_.removeAll(window);
+    loaded_.removeAll(nullptr);
+    if (window == form1_)
+        form1_ = nullptr;
+    if (window == form2_)
+        form2_ = nullptr;
+    quitWhenNoWindowIsLeft();
+}
+
+void Program::quitWhenNoWindowIsLeft() {
+    if (!quitWithLastWindow)
+        return;
+    // Looked at once the current event is over: "Start New Game" closes every window before it
+    // opens the fresh set-up window.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this] {
+            if (loadedWindows() == 0)
+                QCoreApplication::quit();
+        },
+        Qt::QueuedConnection);
+}
+
+void Program::ShowPopup(SideWindow* window, const std::optional<QString>& text) {
+    if (!window)
+        return;
+    if (text)
+        window->setLabel1(*text);
+    if (form1_)
+        form1_->setEnabled(false);
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Program::ResumeMain() {
+    if (!form1_)
+        return;
+    form1_->setEnabled(true);
+    form1_->show();
+    form1_->raise();
+    form1_->activateWindow();
+    form1_->setFocus();
+}
+
+void Program::ResumeMainIfLast() {
+    if (loadedWindows() <= 3)
+        ResumeMain();
+}
+
+void Program::startOver() {
+    if (form1_)
+        form1_->unload();
+    if (form2_)
+        form2_->unload();
+    Form2* setup = loadForm2();
+    setup->show();
+    setup->focusNameBox();
+}
+
+void Program::unloadSideWindows() {
+    const auto windows = loaded_;
+    for (const auto& w : windows)
+        if (auto* side = qobject_cast<SideWindow*>(w.data()))
+            side->unload();
+}
+
+void Program::reset() {
+    unloadSideWindows();
+    if (form1_)
+        form1_->unload();
+    if (form2_)
+        form2_->unload();
+    g = ProgramState{};
+    setDice(nullptr);
+}

@@ -1,0 +1,82 @@
+// The running program: the program-wide game variables, the loaded windows and the pop-up
+// protocol that hands the main window to a side window and back.
+#pragma once
+
+#include "dice.h"
+#include "state.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class Form1;
+class Form2;
+class SideWindow;
+
+class Program {
+  public:
+    static Program& get();
+
+    ProgramState g; // the program-wide variables of the game
+
+    Dice& dice() { return *dice_; }
+    void setDice(std::unique_ptr<Dice> dice); // tests script the draws; nullptr: the real one
+
+    Form1* form1() const;
+    Form2* form2() const;
+    // Touching the set-up window loads it (its load step runs).
+    Form2* loadForm2();
+    // Shows the main window; loading it starts a game with a new woman.
+    Form1* showForm1();
+
+    // Every window that exists, shown or hidden: main window, set-up window, side windows.
+    int loadedWindows() const;
+    void windowLoaded(QWidget* window);
+    void windowUnloaded(QWidget* window);
+
+    // The loaded side window of class T, or nullptr.
+    template <class T> T* find() const {
+        for (const auto& w : loaded_)
+            if (T* t = qobject_cast<T*>(w.data()))
+                return t;
+        return nullptr;
+    }
+    // A side window is a single instance: touching it loads it once.
+    template <class T> T* load() {
+        if (T* t = find<T>())
+            return t;
+        return new T();
+    }
+
+    // Writes the window's Label1 where a text is given, disables the main window and shows the
+    // window without blocking.
+    void ShowPopup(SideWindow* window, const std::optional<QString>& text = std::nullopt);
+    // Enables, shows and focuses the main window.
+    void ResumeMain();
+    // ResumeMain only while at most three windows are loaded: the main window, the hidden
+    // set-up window and the closing one.
+    void ResumeMainIfLast();
+
+    // "Start New Game": the main window goes (and the set-up window with it), a freshly loaded
+    // set-up window opens with the focus in its name box.
+    void startOver();
+    // Closes every side window without running its OK; the game they belonged to is gone.
+    void unloadSideWindows();
+
+    // Tests: every window closed, the variables as at program start.
+    void reset();
+
+    // The program ends when its last window has gone; main() turns this on, tests leave it off.
+    bool quitWithLastWindow = false;
+
+  private:
+    Program();
+    void quitWhenNoWindowIsLeft();
+
+    std::unique_ptr<Dice> dice_;
+    QList<QPointer<QWidget>> loaded_;
+    QPointer<Form1> form1_;
+    QPointer<Form2> form2_;
+};

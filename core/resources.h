@@ -1,0 +1,4 @@
+// The pictures compiled into the program, made available to every window.
+#pragma once
+
+void initDesignResources();

@@ -1,0 +1,110 @@
+// Sound through QSoundEffect, with the bell or silence in place of a file that cannot play.
+#include "sound.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QSoundEffect>
+#include <QTimer>
+#include <QUrl>
+#include <QtEndian>
+#include <memory>
+
+namespace {
+SoundOutput* installed = nullptr;
+
+quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
+quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
+} // namespace
+
+SoundOutput& SoundOutput::current() {
+    if (installed)
+        return *installed;
+    static QtSoundOutput speakers;
+    return speakers;
+}
+
+void SoundOutput::install(SoundOutput* output) { installed = output; }
+
+int wavDurationMs(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = file.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return -1;
+    quint32 byteRate = 0;
+    // Walk the chunks up to the data chunk; a damaged header ends the walk.
+    for (int guard = 0; guard < 64; ++guard) {
+        const QByteArray chunk = file.read(8);
+        if (chunk.size() < 8)
+            return -1;
+        const quint32 size = le32(chunk.constData() + 4);
+        if (chunk.startsWith("fmt ")) {
+            const QByteArray fmt = file.read(qMin<quint32>(size, 64));
+            if (fmt.size() < 16 || le16(fmt.constData()) != 1)
+                return -1;
+            byteRate = le32(fmt.constData() + 8);
+            if (size > 64 && !file.seek(file.pos() + (size - 64)))
+                return -1;
+        } else if (chunk.startsWith("data")) {
+            if (byteRate == 0)
+                return -1;
+            const quint64 available = static_cast<quint64>(file.size() - file.pos());
+            const quint64 bytes = qMin<quint64>(size, available);
+            return static_cast<int>(bytes * 1000 / byteRate);
+        } else if (!file.seek(file.pos() + size + (size & 1))) {
+            return -1;
+        }
+        if (file.pos() >= file.size())
+            return -1;
+    }
+    return -1;
+}
+
+QtSoundOutput::QtSoundOutput() = default;
+QtSoundOutput::~QtSoundOutput() { delete effect_; }
+
+void QtSoundOutput::play(const QString& path, bool waitForEnd) {
+    // A new sound cuts off the one still playing.
+    if (effect_) {
+        effect_->stop();
+        effect_->deleteLater();
+        effect_ = nullptr;
+    }
+    const int duration = wavDurationMs(path);
+    if (duration < 0) {
+        if (!waitForEnd)
+            QApplication::beep();
+        return;
+    }
+    effect_ = new QSoundEffect();
+    QSoundEffect* effect = effect_;
+    if (!waitForEnd) {
+        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+            if (effect->status() == QSoundEffect::Error)
+                QApplication::beep();
+        });
+    }
+    effect->setSource(QUrl::fromLocalFile(path));
+    effect->play();
+    if (!waitForEnd)
+        return;
+
+    // Held until the sound has ended or its own length has passed, whichever comes first, so
+    // that no missing audio device can hang the game; the windows take no input meanwhile.
+    QEventLoop wait;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(effect, &QSoundEffect::playingChanged, &wait, [effect, &wait] {
+        if (!effect->isPlaying())
+            wait.quit();
+    });
+    QObject::connect(effect, &QSoundEffect::statusChanged, &wait, [effect, &wait] {
+        if (effect->status() == QSoundEffect::Error)
+            wait.quit();
+    });
+    deadline.start(duration + 50);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}

@@ -1,0 +1,35 @@
+// PlayWav's player: the WAV files of the sounds folder through Qt Multimedia.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QSoundEffect;
+
+class SoundOutput {
+  public:
+    virtual ~SoundOutput() = default;
+    // Plays the file; a new sound cuts off the one still playing. waitForEnd holds the game
+    // (windows take no input) until the sound has ended or the file's own length has passed,
+    // and a file that cannot be played gives silence; otherwise it returns at once and a file
+    // that cannot be played gives the desktop's bell.
+    virtual void play(const QString& path, bool waitForEnd) = 0;
+
+    static SoundOutput& current();
+    // Tests replace the speakers with a recorder; nullptr puts the real ones back. Not owned.
+    static void install(SoundOutput* output);
+};
+
+class QtSoundOutput final : public QObject, public SoundOutput {
+    Q_OBJECT
+  public:
+    QtSoundOutput();
+    ~QtSoundOutput() override;
+    void play(const QString& path, bool waitForEnd) override;
+
+  private:
+    QSoundEffect* effect_ = nullptr;
+};
+
+// The length of a PCM WAV file in milliseconds, or -1 when it is no WAV file we can read.
+int wavDurationMs(const QString& path);

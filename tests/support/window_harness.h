@@ -1,0 +1,111 @@
+// What the window tests stand on: a desktop that answers message boxes, speakers that only
+// listen, scripted draws and a working folder of the test's own.
+#pragma once
+
+#include "dice.h"
+#include "main_window.h"
+#include "program.h"
+#include "setup_window.h"
+#include "shell.h"
+#include "sound.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+struct Message {
+    QString text, title;
+    MessageIcon icon;
+};
+
+class TestShell final : public Shell {
+  public:
+    QList<Message> messages;
+    QSize desktop{1024, 768};
+    QString folder;
+
+    void messageBox(QWidget*, const QString& text, const QString& title,
+                    MessageIcon icon) override {
+        messages.append({text, title, icon});
+    }
+    QSize desktopSize() const override { return desktop; }
+    QString programFolder() const override { return folder; }
+};
+
+class TestSound final : public SoundOutput {
+  public:
+    QStringList played; // file names, with " wait" for the sound that holds the game
+    void play(const QString& path, bool waitForEnd) override {
+        played << QFileInfo(path).fileName() + (waitForEnd ? QStringLiteral(" wait") : QString());
+    }
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    QTemporaryDir work;
+    QString previousDir;
+    TestShell shell;
+    TestSound sound;
+    ScriptedDice* dice = nullptr;
+
+    void SetUp() override {
+        ASSERT_TRUE(work.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(work.path());
+        const QByteArray assets = qgetenv("SWOON_TEST_ASSETS");
+        shell.folder = assets.isEmpty() ? work.path() : QString::fromLocal8Bit(assets);
+        Shell::install(&shell);
+        SoundOutput::install(&sound);
+        auto scripted = std::make_unique<ScriptedDice>();
+        dice = scripted.get();
+        Program::get().setDice(std::move(scripted));
+    }
+
+    void TearDown() override {
+        Program::get().reset();
+        settle();
+        Shell::install(nullptr);
+        SoundOutput::install(nullptr);
+        QDir::setCurrent(previousDir);
+    }
+
+    // Lets deferred deletes and queued calls run.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
+    }
+
+    // The program's start: the set-up window, loaded and shown.
+    Form2* openSetup() {
+        Form2* form2 = Program::get().loadForm2();
+        form2->show();
+        settle();
+        return form2;
+    }
+
+    // Types a name and presses START; the draws face, name and date_needed come first.
+    Form1* start(const QString& name = QStringLiteral("Bob"), int face = 1, int girl = 1,
+                 int needed = 1) {
+        Form2* form2 = Program::get().form2() ? Program::get().form2() : openSetup();
+        dice->push(face);
+        dice->push(girl);
+        dice->push(needed);
+        form2->name_txt->setText(name);
+        QTest::mouseClick(form2->Command1, Qt::LeftButton);
+        settle();
+        return Program::get().form1();
+    }
+
+    static void click(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        QTest::mouseClick(w, Qt::LeftButton);
+        settle();
+    }
+};

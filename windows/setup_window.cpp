@@ -1,0 +1,237 @@
+// The set-up window and the desktop check.
+#include "setup_window.h"
+
+#include "main_window.h"
+#include "numbers.h"
+#include "program.h"
+#include "record_file.h"
+#include "shell.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSlider>
+
+namespace {
+const QString lastFile = QStringLiteral("last");
+constexpr int nameLength = 20;
+constexpr int pool = 150;
+
+QLabel* picture(QWidget* parent, const QString& name, const QString& resource,
+                const QRect& place) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setGeometry(place);
+    label->setPixmap(QPixmap(resource));
+    label->setScaledContents(true);
+    return label;
+}
+} // namespace
+
+void CheckDesktop(QWidget* owner) {
+    const QSize desktop = Shell::current().desktopSize();
+    if (desktop.width() < 800 || desktop.height() < 600) {
+        Shell::current().messageBox(
+            owner,
+            QStringLiteral(
+                "The desktop size has to be at least 800x600 for Swooncraft to work properly"),
+            QStringLiteral("Swooncraft"), MessageIcon::None);
+        Shell::current().endProgram();
+    }
+}
+
+Form2::Form2()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Swooncraft"));
+    setWindowIcon(QIcon(QStringLiteral(":/design/lips.png")));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(420, 452);
+    setAutoFillBackground(true);
+
+    picture(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
+            QRect(0, 0, 420, 90));
+
+    auto* frame1 = new QGroupBox(QStringLiteral("Please enter your name"), this);
+    frame1->setObjectName(QStringLiteral("Frame1"));
+    frame1->setGeometry(10, 96, 400, 58);
+    name_txt = new QLineEdit(frame1);
+    name_txt->setObjectName(QStringLiteral("name_txt"));
+    name_txt->setGeometry(10, 24, 380, 24);
+    name_txt->setMaxLength(nameLength);
+
+    auto* frame2 = new QGroupBox(QStringLiteral("How would you rate your self"), this);
+    frame2->setObjectName(QStringLiteral("Frame2"));
+    frame2->setGeometry(10, 160, 400, 244);
+    auto* label4 = new QLabel(
+        QStringLiteral("Remember, the more looks you have the more impact you make on her, the "
+                       "more brains you have, the more money you make and the more luck on your "
+                       "side, the better your chances, BUT be honest!"),
+        frame2);
+    label4->setObjectName(QStringLiteral("Label4"));
+    label4->setGeometry(10, 22, 380, 56);
+    label4->setWordWrap(true);
+
+    struct Row {
+        const char* label;
+        const char* labelText;
+        const char* slider;
+        const char* tip;
+    };
+    const Row rows[] = {
+        {"Label1", "How good looking are you?", "looks_sld",
+         "Rate how good looking you think you are from 1 to 100"},
+        {"Label2", "How smart are you?", "smart_sld",
+         "Rate how smart you think you are from 1 to 100"},
+        {"Label3", "How lucky are you?", "luck_sld",
+         "Rate how lucky you think you are from 1 to 100"},
+    };
+    QSlider* sliders[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const int y = 82 + i * 54;
+        auto* caption = new QLabel(QString::fromLatin1(rows[i].labelText), frame2);
+        caption->setObjectName(QString::fromLatin1(rows[i].label));
+        caption->setGeometry(52, y, 296, 18);
+        auto* slider = new QSlider(Qt::Horizontal, frame2);
+        slider->setObjectName(QString::fromLatin1(rows[i].slider));
+        slider->setToolTip(QString::fromLatin1(rows[i].tip));
+        slider->setGeometry(52, y + 18, 296, 30);
+        slider->setRange(0, 100);
+        slider->setValue(50);
+        slider->setSingleStep(1);
+        slider->setPageStep(5);
+        slider->setTickInterval(10);
+        slider->setTickPosition(QSlider::TicksBelow);
+        sliders[i] = slider;
+        picture(frame2, QStringLiteral("Image%1").arg(2 * i + 1),
+                QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 1),
+                QRect(10, y + 12, 32, 32));
+        picture(frame2, QStringLiteral("Image%1").arg(2 * i + 2),
+                QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 2),
+                QRect(358, y + 12, 32, 32));
+    }
+    looks_sld = sliders[0];
+    smart_sld = sliders[1];
+    luck_sld = sliders[2];
+
+    points = new QLabel(QStringLiteral("Points Left :0"), this);
+    points->setObjectName(QStringLiteral("points"));
+    points->setToolTip(QStringLiteral("Points left for allocation"));
+    points->setGeometry(12, 414, 200, 26);
+
+    Command1 = new QPushButton(QStringLiteral(" START >"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(300, 410, 110, 32);
+    Command1->setDefault(true);
+
+    setTabOrder(name_txt, looks_sld);
+    setTabOrder(looks_sld, smart_sld);
+    setTabOrder(smart_sld, luck_sld);
+    setTabOrder(luck_sld, Command1);
+
+    connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
+    connect(name_txt, &QLineEdit::returnPressed, this, &Form2::Command1_Click);
+    connect(looks_sld, &QSlider::valueChanged, this, &Form2::looks_sld_Scroll);
+    connect(smart_sld, &QSlider::valueChanged, this, &Form2::smart_sld_Scroll);
+    connect(luck_sld, &QSlider::valueChanged, this, &Form2::luck_sld_Scroll);
+
+    Program::get().windowLoaded(this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    Form_Load();
+}
+
+void Form2::Form_Load() {
+    points_left = 0;
+    CheckDesktop(this);
+    // A file that cannot be opened or read simply offers no name.
+    const RecordFile file(lastFile, nameLength);
+    last_name = decodeAnsi(file.read(1));
+    offerLastName();
+}
+
+void Form2::offerLastName() {
+    QString offered = last_name;
+    while (offered.endsWith(QLatin1Char(' ')))
+        offered.chop(1);
+    name_txt->setText(offered);
+    name_txt->setSelection(0, static_cast<int>(offered.size()));
+}
+
+void Form2::Form_Activate() { offerLastName(); }
+
+void Form2::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+    name_txt->setFocus();
+}
+
+PlayerSetup Form2::setup() const {
+    return {name_txt->text(), looks_sld->value(), smart_sld->value(), luck_sld->value()};
+}
+
+void Form2::focusNameBox() {
+    activateWindow();
+    name_txt->setFocus();
+}
+
+void Form2::Command1_Click() {
+    if (name_txt->text().isEmpty()) {
+        Shell::current().messageBox(this, QStringLiteral("Please Enter Your Name !!"),
+                                    QStringLiteral("Swooncraft"), MessageIcon::None);
+        name_txt->setFocus();
+        return;
+    }
+    hide();
+    Form1* main = Program::get().showForm1();
+    main->activateWindow();
+    main->setFocus();
+    const QByteArray record = encodeAnsi(name_txt->text().trimmed(), nameLength);
+    last_name = decodeAnsi(record);
+    RecordFile file(lastFile, nameLength);
+    file.write(1, record); // a name that cannot be saved is simply not offered next time
+}
+
+void Form2::looks_sld_Scroll() { sharePool(smart_sld, luck_sld); }
+void Form2::smart_sld_Scroll() { sharePool(looks_sld, luck_sld); }
+void Form2::luck_sld_Scroll() { sharePool(smart_sld, looks_sld); }
+
+void Form2::sharePool(QSlider* first, QSlider* second) {
+    if (correcting_)
+        return; // the corrections below are no moves of the player
+    const int total = looks_sld->value() + smart_sld->value() + luck_sld->value();
+    points_left = sat16(pool - total);
+    if (points_left >= 0) {
+        points->setText(QStringLiteral("Points Left:%1").arg(points_left));
+        return;
+    }
+    const int excess = total - pool;
+    const int half = static_cast<int>(roundHalfEven(excess / 2.0));
+    // A slider stops at 0: the part of a correction that does not fit is dropped.
+    correcting_ = true;
+    first->setValue(first->value() - half);
+    second->setValue(second->value() - half);
+    correcting_ = false;
+}
+
+void Form2::unload() {
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Program::get().windowUnloaded(this);
+    close();
+}
+
+void Form2::closeEvent(QCloseEvent* event) {
+    if (!unloading_) {
+        unloading_ = true;
+        Program::get().windowUnloaded(this);
+    }
+    event->accept();
+}

@@ -1,0 +1,64 @@
+// The side windows' shared frame.
+#include "side_window.h"
+
+#include "main_window.h"
+#include "program.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+
+SideWindow::SideWindow(const QString& caption)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    Program::get().windowLoaded(this);
+}
+
+SideWindow::~SideWindow() {
+    if (!unloading_)
+        Program::get().windowUnloaded(this);
+}
+
+void SideWindow::unload() {
+    if (unloading_)
+        return;
+    unloading_ = true;
+    Program::get().windowUnloaded(this);
+    close();
+}
+
+void SideWindow::setClientSize(int width, int height) { setFixedSize(width, height); }
+
+void SideWindow::closeEvent(QCloseEvent* event) {
+    if (unloading_) {
+        event->accept();
+        return;
+    }
+    // A close that the window did not ask for: its OK decides, and unloads it.
+    event->ignore();
+    systemClose();
+}
+
+void SideWindow::reject() {
+    if (!unloading_)
+        systemClose();
+}
+
+void SideWindow::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        // Kept out of the taskbar: a transient of the main window, not a child that would be
+        // disabled with it.
+        if (Form1* main = Program::get().form1()) {
+            winId();
+            if (windowHandle() && main->windowHandle())
+                windowHandle()->setTransientParent(main->windowHandle());
+        }
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->geometry().center() - rect().center());
+    }
+    QDialog::showEvent(event);
+}

@@ -1,0 +1,35 @@
+// Form5, the top-20 table: reads, sorts, shows, highlights and saves the score file.
+#pragma once
+
+#include "score_table.h"
+#include "side_window.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+class Form5 : public SideWindow {
+    Q_OBJECT
+  public:
+    Form5(); // the load step
+
+    QTableWidget* Score_list = nullptr;
+    QLabel* Label1 = nullptr; // the champion's name
+    QLabel* Label2 = nullptr;
+    QLabel* Gif89a1 = nullptr; // champ.gif
+    QLabel* Gif89a2 = nullptr; // champlbl.gif
+    QPushButton* Command1 = nullptr; // OK
+    QPushButton* Command2 = nullptr; // Play Again
+
+    // The table outlives the window: a slot the file leaves empty keeps what it held.
+    static ScoreTable& recs();
+
+  protected:
+    void systemClose() override;
+
+  private:
+    void FillGrid();
+    void HighlightNew();
+    void Command1_Click();
+    void Command2_Click();
+};
