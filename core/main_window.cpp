@@ -356,7 +356,12 @@ void Form1::setFace(const QString& fileName, const QString& toolTip) {
     Picture7->repaint();
 }
 
-void Form1::setTalk(const QString& text) { Talk->setPlainText(text); }
+void Form1::setTalk(const QString& text) {
+    // Lines are joined by CR LF; the box breaks its lines at the LF alone.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    Talk->setPlainText(shown);
+}
 
 void Form1::setListTitle(const QString& title) { Frame1->setTitle(title); }
 

@@ -1,10 +1,9 @@
-// Opening a web page: the desktop names the program that opens a page file, and it gets the address.
-#include "web_page.h"
-
-// GIO before Qt: Qt's keyword macros clash with names in its headers.
+// Opening a web page: the desktop names the program that opens a page file, and it gets the
+// address. GIO before any Qt header: Qt's keyword macros clash with names in GIO's.
 #include <gio/gio.h>
 
 #include "shell.h"
+#include "web_page.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +41,12 @@ QString browserFor(const QString& pagePath) {
     const char* executable = g_app_info_get_executable(app.get());
     if (!executable || !*executable)
         return {};
-    const std::unique_ptr<gchar, GFreeDeleter> program(g_find_program_in_path(executable));
+    // The program's name comes as written in the desktop's entry, quotes and all.
+    gchar** words = nullptr;
+    std::unique_ptr<gchar, GFreeDeleter> program;
+    if (g_shell_parse_argv(executable, nullptr, &words, nullptr) && words && words[0])
+        program.reset(g_find_program_in_path(words[0]));
+    g_strfreev(words);
     return program ? QFile::decodeName(program.get()) : QString();
 }
 

@@ -140,22 +140,40 @@ const std::unordered_map<std::string_view, WordInfo>& words() {
             {"blue", {Word::Blue}},
         };
         // Groups whose content is no text of the document.
-        for (const std::string_view name :
-             {"pict", "info", "stylesheet", "header", "headerl", "headerr", "headerf", "footer",
-              "footerl", "footerr", "footerf", "object", "fldinst", "footnote", "annotation",
-              "atnid", "atnauthor", "xe", "tc", "txe", "themedata", "colorschememapping",
-              "datastore", "latentstyles", "listtable", "listoverridetable", "rsidtbl",
-              "generator", "filetbl", "revtbl", "pntxta", "pntxtb", "xmlnstbl", "userprops",
-              "docvar", "bkmkstart", "bkmkend", "nonshppict", "shppict", "shp", "panose",
-              "falt", "fname"})
+        for (const std::string_view name : {"pict",       "info",
+                                            "stylesheet", "header",
+                                            "headerl",    "headerr",
+                                            "headerf",    "footer",
+                                            "footerl",    "footerr",
+                                            "footerf",    "object",
+                                            "fldinst",    "footnote",
+                                            "annotation", "atnid",
+                                            "atnauthor",  "xe",
+                                            "tc",         "txe",
+                                            "themedata",  "colorschememapping",
+                                            "datastore",  "latentstyles",
+                                            "listtable",  "listoverridetable",
+                                            "rsidtbl",    "generator",
+                                            "filetbl",    "revtbl",
+                                            "pntxta",     "pntxtb",
+                                            "xmlnstbl",   "userprops",
+                                            "docvar",     "bkmkstart",
+                                            "bkmkend",    "nonshppict",
+                                            "shppict",    "shp",
+                                            "panose",     "falt",
+                                            "fname"})
             t.emplace(name, WordInfo{Word::SkipGroup});
         return t;
     }();
     return table;
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c) {
     if (isDigit(c))
@@ -434,6 +452,8 @@ class Reader {
 
     // Pairs surrogates, so that no half of a character reaches the document.
     void put(QChar c) {
+        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F)
+            return; // control characters are no text
         if (c.isHighSurrogate()) {
             if (highSurrogate_)
                 append(QChar::ReplacementCharacter);

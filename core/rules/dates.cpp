@@ -98,12 +98,12 @@ const Place placeRows[12] = {
 
 constexpr int movieRow = 2;
 
-} // namespace
-
 // A gain of k: his looks add a share of it, rounded halves to even.
-static i16 gain(i16 heartrate, double looks, int k) {
+i16 gain(i16 heartrate, double looks, int k) {
     return to16(looks * (k / 100.0) + add16(heartrate, k));
 }
+
+} // namespace
 
 void Game::placesBranch() {
     const int row = m.listIndex + 1;

@@ -46,7 +46,8 @@ TEST(EncodeAnsi, NameFields) {
          padded("\x80"
                 "5",
                 20)},
-        {"specials", QStringLiteral(u"\u2026\u201C\u201D\u2022\u2013\u2014\u2122\u0160\u0178"),
+        {"the 0x80 to 0x9F row",
+         QStringLiteral(u"\u2026\u201C\u201D\u2022\u2013\u2014\u2122\u0160\u0178"),
          padded("\x85\x93\x94\x95\x96\x97\x99\x8A\x9F", 20)},
         {"outside the code page", QStringLiteral(u"Jo\u0151 \u65E5"), padded("Jo? ?", 20)},
         {"surrogate pair is one character", QStringLiteral(u"a\U0001F600b"), padded("a?b", 20)},

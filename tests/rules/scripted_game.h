@@ -3,7 +3,21 @@
 
 #include "game_fixture.h"
 
+#include <ostream>
 #include <vector>
+
+// Readable failures: texts as texts rather than as bytes.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << "{";
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        *os << (i ? ", " : "");
+        PrintTo(list[i], os);
+    }
+    *os << "}";
+}
 
 class ScriptedGame : public GameFixture {
   protected:

@@ -290,7 +290,10 @@ TEST_F(ActionButtons, ExecuteRunsTheBranchOfTheTitle) {
     } cases[] = {
         {gift, 9, {}, "Form11: You ain't got the dough Bro!"},
         {date, 0, {}, "Form11: Hey...BUDDY are you expecting her to pay for this !!!!"},
-        {work, 0, {1, 11, 11, 11, 11, 11}, "Form11: Can't you see that this job is NOT available today!!"},
+        {work,
+         0,
+         {1, 11, 11, 11, 11, 11},
+         "Form11: Can't you see that this job is NOT available today!!"},
         {shop, 0, {}, "Form11: Are you expecting your mother to pay for this!!"},
     };
     for (const auto& c : cases) {
@@ -344,8 +347,8 @@ TEST_F(ActionButtons, ExecuteWithNoRowOnlyCountsTheMove) {
         EXPECT_TRUE(screen.sounds.isEmpty());
         EXPECT_EQ(game.m.money, 50);
         EXPECT_EQ(game.m.day, 1);
-        EXPECT_EQ(screen.calls, (QStringList{"executevisible 0", "stats 50 50 50",
-                                             "label moneyspent_lbl $0"}));
+        EXPECT_EQ(screen.calls,
+                  (QStringList{"executevisible 0", "stats 50 50 50", "label moneyspent_lbl $0"}));
     }
 }
 

@@ -49,8 +49,8 @@ const Outcomes places[] = {
      "beach.wav",
      " Did you have fun today?",
      {0, 2, 4, 6, 1},
-     {nullptr, " Yeah, I did....", " Yeah, it was great fun....",
-      " Yeah, it was so wonderful....", " Yeah, it was ok...."}},
+     {nullptr, " Yeah, I did....", " Yeah, it was great fun....", " Yeah, it was so wonderful....",
+      " Yeah, it was ok...."}},
     {5,
      nullptr,
      " How was that?",
@@ -113,7 +113,8 @@ TEST_F(DateRules, EveryPlaceGivesItsChangeAndLinesForEachOutcome) {
                 date(p.row - 1, {column == 4 ? 5 : column}); // luck 50: a draw of 1 to 8
             }
             EXPECT_EQ(program.heartrate, 40 + p.change[column]);
-            EXPECT_EQ(game.m.talk, lines({QString("Bob:") + p.his, QString("Samantha:") + p.her[column]}));
+            EXPECT_EQ(game.m.talk,
+                      lines({QString("Bob:") + p.his, QString("Samantha:") + p.her[column]}));
             EXPECT_EQ(screen.sounds, p.sound ? QStringList{p.sound} : QStringList{});
             EXPECT_EQ(dice.remaining(), 0u);
         }
@@ -127,10 +128,9 @@ TEST_F(DateRules, EachPlaceReadsOnlyItsOwnMarks) {
         int row;
         bool readsLiked, readsDisliked;
     };
-    const Case cases[] = {{1, true, false},  {3, false, false}, {4, true, false},
-                          {5, false, false}, {6, false, false}, {7, true, true},
-                          {8, true, true},   {9, true, true},   {10, true, true},
-                          {11, true, true}};
+    const Case cases[] = {{1, true, false},  {3, false, false}, {4, true, false}, {5, false, false},
+                          {6, false, false}, {7, true, true},   {8, true, true},  {9, true, true},
+                          {10, true, true},  {11, true, true}};
     for (const Case& c : cases) {
         for (const char* m : {"+", "-", "n"}) {
             SCOPED_TRACE(testing::Message() << "row " << c.row << " mark " << m);
@@ -173,11 +173,11 @@ TEST_F(DateRules, GainsAddLooksAndRoundHalvesToEven) {
         i16 after;
     };
     const Case cases[] = {
-        {50, 10, 1, "n", 1, 18},  // 17.5
-        {50, 11, 1, "n", 1, 18},  // 18.5
-        {50, 12, 1, "n", 1, 20},  // 19.5
+        {50, 10, 1, "n", 1, 18},     // 17.5
+        {50, 11, 1, "n", 1, 18},     // 18.5
+        {50, 12, 1, "n", 1, 20},     // 19.5
         {63.875, 10, 7, "n", 3, 33}, // 32.9425: a fractional looks counts in full
-        {50, 40, 7, "-", 0, 32},  // a refusal: looks play no part
+        {50, 40, 7, "-", 0, 32},     // a refusal: looks play no part
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "looks " << c.looks << " from " << c.before);
@@ -216,8 +216,8 @@ TEST_F(DateRules, SheIsBoredByAPlaceRepeatedWithinThreeDays) {
 }
 
 TEST_F(DateRules, ARepeatThatBoresHerStillCountsAsTheLastDate) {
-    date(2, {5});  // day 2
-    date(2, {5});  // day 3, bored
+    date(2, {5});   // day 2
+    date(2, {5});   // day 3, bored
     game.m.day = 4; // a date on day 5 is within three days of day 3, not of day 2
     screen.clearLog();
     date(2, {5});
@@ -230,11 +230,11 @@ TEST_F(DateRules, AtThePlacesThePlaceSoundComesBeforeHerSigh) {
     game.m.money = 75;
     date(10, {5});
     EXPECT_EQ(screen.calls,
-              QStringList({"label money_lbl Bank Balance: $25", "label days_lbl Day 3",
-                           "sound pub.wav", "sound sigh.wav", "popup Form10", "hearts 3 14",
-                           "talk " + lines({"Bob: Did you like the Pub?",
-                                            "Samantha: Yeah, it was OK...."}),
-                           "rows 0"}));
+              QStringList(
+                  {"label money_lbl Bank Balance: $25", "label days_lbl Day 3", "sound pub.wav",
+                   "sound sigh.wav", "popup Form10", "hearts 3 14",
+                   "talk " + lines({"Bob: Did you like the Pub?", "Samantha: Yeah, it was OK...."}),
+                   "rows 0"}));
     EXPECT_EQ(game.m.spent, 100);
     EXPECT_EQ(game.m.work_count, 0);
 }
@@ -279,7 +279,8 @@ TEST_F(DateRules, AtTheMoviesHerSighComesBeforeTheFilmAndNoSoundIsDrawnWhenSilen
     game.m.day = 20;
     const std::size_t before = draws().size();
     date(1, {2});
-    EXPECT_EQ(std::vector<int>(draws().begin() + static_cast<std::ptrdiff_t>(before), draws().end()),
+    const std::vector<int> all = draws();
+    EXPECT_EQ(std::vector<int>(all.begin() + static_cast<std::ptrdiff_t>(before), all.end()),
               std::vector<int>({60, 4}));
 }
 
@@ -292,10 +293,10 @@ TEST_F(DateRules, ADateHeCannotPayIsRefusedAfterTheFineChance) {
         i16 moneyAfter;
     };
     const Case cases[] = {
-        {1, 50, 1, false, 50}, // the restaurant, $120
-        {7, 50, 1, false, 50}, // the rock concert, $140
-        {10, 50, 1, false, 50}, // the nightclub, $75
-        {11, 50, 1, true, 0},   // the pub, $50: all he has
+        {1, 50, 1, false, 50},   // the restaurant, $120
+        {7, 50, 1, false, 50},   // the rock concert, $140
+        {10, 50, 1, false, 50},  // the nightclub, $75
+        {11, 50, 1, true, 0},    // the pub, $50: all he has
         {11, 100, 3, false, 40}, // the fine comes first and leaves too little
     };
     for (const Case& c : cases) {

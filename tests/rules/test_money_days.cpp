@@ -29,8 +29,8 @@ TEST_F(MoneyDayRules, TheThirtiethDayEndsTheGameOnce) {
         bool overBefore;
         bool loseScreen;
     };
-    const Case cases[] = {{28, false, false}, {29, false, true}, {29, true, false},
-                          {35, false, true}};
+    const Case cases[] = {
+        {28, false, false}, {29, false, true}, {29, true, false}, {35, false, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dayBefore);
         game.m.day = c.dayBefore;
@@ -94,9 +94,9 @@ TEST_F(MoneyDayRules, TheSpeedingFineNeedsAThreeAndMoreThanSixtyDollars) {
         EXPECT_EQ(draws().back(), c.luck + 10);
         if (c.fined) {
             EXPECT_EQ(game.m.money, c.money - 60);
-            EXPECT_EQ(screen.calls,
-                      QStringList({"label money_lbl Bank Balance: $" + QString::number(c.money - 60),
-                                   "sound police.wav", "popup Form7"}));
+            EXPECT_EQ(screen.calls, QStringList({"label money_lbl Bank Balance: $" +
+                                                     QString::number(c.money - 60),
+                                                 "sound police.wav", "popup Form7"}));
         } else {
             EXPECT_EQ(game.m.money, c.money);
             EXPECT_TRUE(screen.calls.isEmpty());
@@ -111,8 +111,11 @@ TEST_F(MoneyDayRules, FoundMoneyNeedsANineFromOneHundredAndTenLessLuck) {
         bool over;
         bool found;
     };
-    const Case cases[] = {{0, 9, false, true},  {100, 9, false, true}, {50, 9, false, true},
-                          {50, 8, false, false}, {50, 9, true, false}};
+    const Case cases[] = {{0, 9, false, true},
+                          {100, 9, false, true},
+                          {50, 9, false, true},
+                          {50, 8, false, false},
+                          {50, 9, true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "luck " << c.luck << " draw " << c.draw);
         game.m.luck = c.luck;
@@ -124,9 +127,9 @@ TEST_F(MoneyDayRules, FoundMoneyNeedsANineFromOneHundredAndTenLessLuck) {
         EXPECT_EQ(draws().back(), 110 - c.luck);
         if (c.found) {
             EXPECT_EQ(game.m.money, 150);
-            EXPECT_EQ(screen.calls, QStringList({"sound found.wav",
-                                                 "label money_lbl Bank Balance: $150",
-                                                 "popup Form6"}));
+            EXPECT_EQ(screen.calls,
+                      QStringList({"sound found.wav", "label money_lbl Bank Balance: $150",
+                                   "popup Form6"}));
         } else {
             EXPECT_EQ(game.m.money, 50);
             EXPECT_TRUE(screen.calls.isEmpty());
@@ -163,35 +166,35 @@ TEST_F(MoneyDayRules, TheCatIsHeardToTheEndBeforeHerPopUp) {
 TEST_F(MoneyDayRules, DayTwentyNinePlusADayFromEachDayCostingAction) {
     struct Case {
         const char* action;
-        std::function<void(MoneyDayRules&)> run;
+        std::function<void()> run;
     };
     const Case cases[] = {
         {"date at the pub",
-         [](MoneyDayRules& t) {
-             t.script({1, 5}); // no fine; an ordinary outcome
-             t.game.m.listIndex = 10;
-             t.game.placesBranch();
+         [this] {
+             script({1, 5}); // no fine; an ordinary outcome
+             game.m.listIndex = 10;
+             game.placesBranch();
          }},
         {"third question",
-         [](MoneyDayRules& t) {
-             t.game.m.questions_asked = 2;
-             t.script({1});
-             t.game.m.listIndex = 0;
-             t.game.questionBranch();
+         [this] {
+             game.m.questions_asked = 2;
+             script({1});
+             game.m.listIndex = 0;
+             game.questionBranch();
          }},
         {"job board",
-         [](MoneyDayRules& t) {
-             t.game.m.money = 500;
+         [this] {
+             game.m.money = 500;
              // Six offers, then a found $100 and a fine that may no longer happen.
-             t.script({11, 11, 11, 11, 11, 11, 9, 3});
-             t.game.Command4_Click();
+             script({11, 11, 11, 11, 11, 11, 9, 3});
+             game.Command4_Click();
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         newGame();
         game.m.day = 29;
-        c.run(*this);
+        c.run();
         EXPECT_EQ(game.m.day, 30);
         EXPECT_EQ(screen.labels[Label::days_lbl], "Day 30");
         EXPECT_TRUE(program.game_over);

@@ -174,7 +174,10 @@ TEST_F(NewGame, BarsRoundHalvesToEven) {
         double looks, smart;
         int looksBar, brainsBar;
     } cases[] = {
-        {2.5, 40.5, 2, 50}, {3.5, 41.5, 4, 52}, {60.4, 39.6, 60, 50}, {99.5, 100.5, 100, 110},
+        {2.5, 40.5, 2, 50},
+        {3.5, 41.5, 4, 52},
+        {60.4, 39.6, 60, 50},
+        {99.5, 100.5, 100, 110},
     };
     for (const auto& c : cases) {
         game.m.looks = c.looks;

@@ -47,8 +47,8 @@ TEST_F(TablesTest, NamesKeepTheirBlanks) {
     for (const auto& [table, expected] : lengths) {
         for (std::size_t r = 1; r <= expected.size(); ++r) {
             const QString& n = name(table, r);
-            SCOPED_TRACE(std::string(table) + " row " + std::to_string(r) + " '" +
-                         n.toStdString() + "'");
+            SCOPED_TRACE(std::string(table) + " row " + std::to_string(r) + " '" + n.toStdString() +
+                         "'");
             EXPECT_EQ(n.size(), expected[r - 1]);
             // No name has two blanks in a row between its words.
             EXPECT_EQ(n.trimmed().simplified(), n.trimmed());
@@ -79,7 +79,7 @@ TEST_F(TablesTest, FullRows) {
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.table) + " row " + std::to_string(r.row));
         EXPECT_EQ(name(r.table, r.row), QString(r.name));
-        const QString& price = std::string(r.table) == "places" ? game.m.places[r.row][2]
+        const QString& price = std::string(r.table) == "places"  ? game.m.places[r.row][2]
                                : std::string(r.table) == "gifts" ? game.m.gifts[r.row][2]
                                : std::string(r.table) == "jobs"  ? game.m.jobs[r.row][2]
                                                                  : game.m.items[r.row][2];
@@ -129,8 +129,8 @@ TEST_F(TablesTest, UnusedRowsStayEmpty) {
 TEST_F(TablesTest, QuestionsWithTheirQuirks) {
     const auto& q = game.m.questions;
     for (std::size_t e = 0; e < 24; ++e) {
-        EXPECT_FALSE(q[e].question.isEmpty() || q[e].answer1.isEmpty() ||
-                     q[e].answer2.isEmpty() || q[e].answer3.isEmpty())
+        EXPECT_FALSE(q[e].question.isEmpty() || q[e].answer1.isEmpty() || q[e].answer2.isEmpty() ||
+                     q[e].answer3.isEmpty())
             << e;
         EXPECT_FALSE(q[e].asked);
     }
@@ -147,7 +147,7 @@ TEST_F(TablesTest, QuestionsWithTheirQuirks) {
 }
 
 TEST_F(TablesTest, HerTenNames) {
-    const char* names[] = {"Samantha", "Lisa", "Jane", "Kate",  "Pam",
+    const char* names[] = {"Samantha", "Lisa", "Jane",   "Kate", "Pam",
                            "Julia",    "Tina", "Rachel", "Anna", "Naomi"};
     for (std::size_t r = 1; r <= 10; ++r)
         EXPECT_EQ(game.m.girls[r], names[r - 1]);

@@ -10,6 +10,8 @@
 #include "sound.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,10 +30,13 @@ class TestShell final : public Shell {
     QList<Message> messages;
     QSize desktop{1024, 768};
     QString folder;
+    bool echo = false; // also print each message, for tests that watch a process end
 
     void messageBox(QWidget*, const QString& text, const QString& title,
                     MessageIcon icon) override {
         messages.append({text, title, icon});
+        if (echo)
+            std::fprintf(stderr, "%s | %s\n", qPrintable(title), qPrintable(text));
     }
     QSize desktopSize() const override { return desktop; }
     QString programFolder() const override { return folder; }
@@ -74,6 +79,7 @@ class WindowTest : public ::testing::Test {
         QDir::setCurrent(previousDir);
     }
 
+  public:
     // Lets deferred deletes and queued calls run.
     static void settle() {
         for (int i = 0; i < 3; ++i) {
@@ -82,6 +88,7 @@ class WindowTest : public ::testing::Test {
         }
     }
 
+  protected:
     // The program's start: the set-up window, loaded and shown.
     Form2* openSetup() {
         Form2* form2 = Program::get().loadForm2();

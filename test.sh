@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets everything up and runs the whole test suite twice: once plain, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer. Warnings are errors; no display is needed.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$here/scripts/packages.sh"
+swoon_install_packages
+
+export QT_QPA_PLATFORM=offscreen
+jobs=$(nproc)
+
+run_suite() {
+    local build=$1
+    shift
+    cmake -S "$here" -B "$build" -G Ninja -DSWOON_WERROR=ON "$@" >/dev/null
+    cmake --build "$build" -j "$jobs"
+    ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs"
+}
+
+echo "== plain build =="
+run_suite "$here/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+echo "== sanitizer build =="
+run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSWOON_SANITIZE=ON

@@ -1,0 +1,234 @@
+// The guide's rich-text reader: text, formatting, and files that are broken or no rich text.
+#include "rtf_reader.h"
+
+#include <QColor>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <gtest/gtest.h>
+#include <optional>
+#include <random>
+
+// Readable texts in failure messages.
+static void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+QStringList blocks(const QTextDocument& doc) {
+    QStringList texts;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        texts << b.text();
+    return texts;
+}
+
+QStringList read(const QByteArray& rtf) {
+    QTextDocument doc;
+    readRtf(rtf, doc);
+    return blocks(doc);
+}
+
+std::optional<QTextCharFormat> formatOf(const QTextDocument& doc, const QString& word) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            if (it.fragment().text().contains(word))
+                return it.fragment().charFormat();
+        }
+    }
+    return std::nullopt;
+}
+
+struct TextCase {
+    const char* name;
+    QByteArray rtf;
+    QStringList expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RtfText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RtfText, ShowsTheTextOfTheDocument) {
+    EXPECT_EQ(read(GetParam().rtf), GetParam().expected);
+}
+
+const TextCase textCases[] = {
+    {"Plain", "{\\rtf1\\ansi Hello world}", {"Hello world"}},
+    {"Paragraphs", "{\\rtf1 One\\par Two\\par\r\nThree}", {"One", "Two", "Three"}},
+    {"LineEndsAreNoText", "{\\rtf1 a\r\nb\nc}", {"abc"}},
+    {"EscapedLineEndIsAParagraph", "{\\rtf1 a\\\nb}", {"a", "b"}},
+    {"LineAndTab", "{\\rtf1 a\\line b\\tab c}", {QString("a") + QChar(0x2028) + "b\tc"}},
+    {"Windows1252", "{\\rtf1 caf\\'e9 \\'80 \\'93q\\'94\\'85}", {QString::fromUtf8("café € “q”…")}},
+    {"Symbols",
+     "{\\rtf1 \\\\ \\{ \\} a\\~b c\\-d \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote"
+     "\\rdblquote}",
+     {QString::fromUtf8("\\ { } a\u00A0b c\u00ADd —–•‘’“”")}},
+    {"UnicodeSkipsItsFallback",
+     "{\\rtf1 \\u8364? \\u-1279?x \\u8364\\'80y}",
+     {QString::fromUtf8("€ ﬁx €y")}},
+    {"FallbackLengthIsScoped", "{\\rtf1 {\\uc2\\u8364ab}\\u8364 cd}", {QString::fromUtf8("€€d")}},
+    {"FallbackEndsWithItsGroup", "{\\rtf1 {\\uc3\\u8364a}b}", {QString::fromUtf8("€b")}},
+    {"SurrogatePair", "{\\rtf1 \\u-10179?\\u-8694?}", {QString::fromUtf8("😊")}},
+    {"LoneSurrogate", "{\\rtf1 \\u-10179?x}", {QString::fromUtf8("\uFFFDx")}},
+    {"IgnorableDestinations",
+     "{\\rtf1 a{\\*\\generator Word;}b{\\*\\unknownthing junk}c}",
+     {"abc"}},
+    {"PicturesSkipped", "{\\rtf1 a{\\pict\\pngblip 89504e470d0a}b{\\pict\\bin4 }}}}}c}", {"abc"}},
+    {"TablesAndInfoSkipped",
+     "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}{\\info{\\title T}}"
+     "{\\stylesheet{\\s0 Normal;}}{\\header H}{\\footer F}Body}",
+     {"Body"}},
+    {"FieldShowsItsResult",
+     "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt here}}.}",
+     {"See here."}},
+    {"Empty", "", {""}},
+    {"NotRtfIsPlainText", "Just text\nline two", {"Just text", "line two"}},
+    {"NotRtfUtf8", "caf\xc3\xa9", {QString::fromUtf8("café")}},
+    {"NotRtfWindows1252", "caf\xe9 \x80", {QString::fromUtf8("café €")}},
+    // Broken documents show what can be read.
+    {"TruncatedInControlWord", "{\\rtf1 Hello \\bo", {"Hello "}},
+    {"TruncatedInEscape", "{\\rtf1 x\\'", {"x"}},
+    {"TruncatedInGroup", "{\\rtf1 Hello {\\b World", {"Hello World"}},
+    {"UnbalancedCloses", "{\\rtf1 a}}}b}", {"ab"}},
+    {"HugeNumbers",
+     "{\\rtf1 \\fs99999999999999999999 a\\cf-9999999999999999999 b"
+     "\\u99999999999999999999?c\\uc99999999999 \\u65 dddd}e}",
+     {QString::fromUtf8("ab\uFFFDcAe")}},
+    {"HugeBinary", "{\\rtf1 a\\bin99999999999999999 xyz", {"a"}},
+    {"ControlCharacters", "{\\rtf1 a\x01\\'00\\'07\\u7?b}", {"ab"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rtf, RtfText, ::testing::ValuesIn(textCases),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(RtfFormat, CharacterRunsCarryTheirFormatting) {
+    const QByteArray rtf =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}"
+        "{\\f1\\fswiss{\\*\\panose 020b0604020202020204}Arial;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\n"
+        "\\pard\\plain plainword {\\b boldword {\\i bothword} againword} "
+        "{\\ul underword\\ulnone noneword} \\i italword\\i0  uprightword "
+        "{\\fs40 bigword} {\\cf1 redword} {\\cf2\\f1 bluearialword} {\\cf9 nocolorword} "
+        "\\b\\fs30 {\\plain plainagainword} afterword\\par}";
+    struct Expect {
+        const char* word;
+        bool bold, italic, underline;
+        double points;
+        QColor color; // invalid: the automatic colour
+        const char* family;
+    };
+    const Expect expects[] = {
+        {"plainword", false, false, false, 12, {}, "Times New Roman"},
+        {"boldword", true, false, false, 12, {}, "Times New Roman"},
+        {"bothword", true, true, false, 12, {}, "Times New Roman"},
+        {"againword", true, false, false, 12, {}, "Times New Roman"},
+        {"underword", false, false, true, 12, {}, "Times New Roman"},
+        {"noneword", false, false, false, 12, {}, "Times New Roman"},
+        {"italword", false, true, false, 12, {}, "Times New Roman"},
+        {"uprightword", false, false, false, 12, {}, "Times New Roman"},
+        {"bigword", false, false, false, 20, {}, "Times New Roman"},
+        {"redword", false, false, false, 12, QColor(255, 0, 0), "Times New Roman"},
+        {"bluearialword", false, false, false, 12, QColor(0, 0, 255), "Arial"},
+        {"nocolorword", false, false, false, 12, {}, "Times New Roman"},
+        {"plainagainword", false, false, false, 12, {}, "Times New Roman"},
+        {"afterword", true, false, false, 15, {}, "Times New Roman"},
+    };
+    QTextDocument doc;
+    readRtf(rtf, doc);
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.word);
+        const auto f = formatOf(doc, e.word);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(f->fontWeight() >= QFont::Bold, e.bold);
+        EXPECT_EQ(f->fontItalic(), e.italic);
+        EXPECT_EQ(f->fontUnderline(), e.underline);
+        EXPECT_DOUBLE_EQ(f->fontPointSize(), e.points);
+        if (e.color.isValid())
+            EXPECT_EQ(f->foreground().color(), e.color);
+        else
+            EXPECT_FALSE(f->hasProperty(QTextFormat::ForegroundBrush));
+        EXPECT_EQ(f->fontFamilies().toStringList().value(0), e.family);
+    }
+    EXPECT_FALSE(doc.toPlainText().contains("Arial")) << "font names are no text";
+}
+
+TEST(RtfFormat, ParagraphsTakeTheirAlignment) {
+    QTextDocument doc;
+    readRtf("{\\rtf1\\qc Centre\\par\\pard Left\\par\\qr Right\\par\\ql\\qj Justified}", doc);
+    const Qt::Alignment expected[] = {Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignRight,
+                                      Qt::AlignJustify};
+    ASSERT_EQ(blocks(doc), QStringList({"Centre", "Left", "Right", "Justified"}));
+    QTextBlock b = doc.begin();
+    for (const Qt::Alignment a : expected) {
+        SCOPED_TRACE(b.text().toStdString());
+        EXPECT_EQ(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask, a);
+        b = b.next();
+    }
+}
+
+TEST(RtfBroken, DeepNestingIsBoundedAndStillShown) {
+    const int depth = 100000;
+    const QByteArray open(depth, '{');
+    const QByteArray close(depth, '}');
+    EXPECT_EQ(read("{\\rtf1 " + open + "deep"), QStringList{"deep"});
+    EXPECT_EQ(read("{\\rtf1 " + open + "{\\b x}" + close + "y}"), QStringList{"xy"});
+
+    // Closing the deep groups lands in the group that held them, with its formatting.
+    QTextDocument doc;
+    readRtf("{\\rtf1 {\\i " + open + "\\b inner" + close + " outer}}", doc);
+    const auto outer = formatOf(doc, "outer");
+    ASSERT_TRUE(outer.has_value());
+    EXPECT_TRUE(outer->fontItalic());
+    EXPECT_LT(outer->fontWeight(), QFont::Bold);
+}
+
+TEST(RtfBroken, DamagedCopiesOfADocumentNeverBreakTheReader) {
+    const QByteArray valid =
+        "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1 Times;}}"
+        "{\\colortbl;\\red255\\green0\\blue0;}{\\*\\generator x;}{\\info{\\title t}}"
+        "\\pard\\qc{\\b\\fs32\\cf1 Quick start}\\par\\pard\\uc1 Buy her a gift \\u8364? "
+        "caf\\'e9 {\\i call {\\ul her}}\\line\\tab{\\pict\\bin3 abc}\\ldblquote "
+        "ok\\rdblquote\\par}";
+    const QByteArray noise = "{}\\\\'*0123456789-? abuc\x80\xff";
+    std::mt19937 random(20240601);
+    const auto below = [&](qsizetype n) {
+        return static_cast<qsizetype>(random() % static_cast<unsigned>(std::max<qsizetype>(n, 1)));
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray damaged = valid;
+        switch (round % 4) {
+        case 0:
+            damaged.truncate(below(valid.size() + 1));
+            break;
+        case 1:
+            for (int n = 0; n < 8; ++n)
+                damaged[below(damaged.size())] = noise[below(noise.size())];
+            break;
+        case 2:
+            for (int n = 0; n < 8; ++n)
+                damaged.insert(below(damaged.size() + 1), noise[below(noise.size())]);
+            break;
+        default:
+            for (auto& c : damaged)
+                c = static_cast<char>(random());
+            damaged.prepend(round % 8 == 3 ? "{\\rtf1 " : "");
+            break;
+        }
+        QTextDocument doc;
+        readRtf(damaged, doc);
+        // Each character shown stands for at least one byte read.
+        ASSERT_LE(doc.toPlainText().size(), damaged.size()) << damaged.toStdString();
+    }
+}
+
+TEST(RtfReader, ReplacesWhatTheDocumentHeld) {
+    QTextDocument doc;
+    doc.setPlainText("old text");
+    readRtf("{\\rtf1 new}", doc);
+    EXPECT_EQ(blocks(doc), QStringList{"new"});
+}
+
+} // namespace

@@ -1,0 +1,145 @@
+// The set-up window as a player meets it: the name box, START, the point pool, the desktop check.
+#include "window_harness.h"
+
+#include "record_file.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+
+namespace {
+QByteArray fileBytes(const QString& name) {
+    QFile f(name);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+} // namespace
+
+using SetupWindow = WindowTest;
+
+TEST_F(SetupWindow, FirstStartCreatesLastAndStartSavesTheTrimmedName) {
+    Form2* form2 = openSetup();
+    EXPECT_TRUE(QFile::exists("last"));
+    EXPECT_EQ(fileBytes("last"), QByteArray());
+    EXPECT_EQ(form2->name_txt->text(), QString());
+    EXPECT_EQ(form2->points->text(), "Points Left :0");
+
+    Form1* main = start("  Bob ");
+    ASSERT_NE(main, nullptr);
+    EXPECT_FALSE(form2->isVisible());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_EQ(fileBytes("last"), QByteArray("Bob") + QByteArray(17, ' '));
+    EXPECT_EQ(Program::get().g.Pname, "Bob");
+
+    // The next set-up window offers the name, wholly selected.
+    Program::get().startOver();
+    settle();
+    Form2* again = Program::get().form2();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->name_txt->text(), "Bob");
+    EXPECT_EQ(again->name_txt->selectedText(), "Bob");
+    EXPECT_EQ(Program::get().form1(), nullptr);
+}
+
+TEST_F(SetupWindow, AnEmptyNameIsRefused) {
+    Form2* form2 = openSetup();
+    form2->name_txt->clear();
+    click(form2->Command1);
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_EQ(shell.messages[0].text, "Please Enter Your Name !!");
+    EXPECT_EQ(shell.messages[0].title, "Swooncraft");
+    EXPECT_EQ(Program::get().form1(), nullptr);
+    EXPECT_TRUE(form2->isVisible());
+}
+
+TEST_F(SetupWindow, BlanksOnlyArePassedAndGiveAnEmptyName) {
+    openSetup();
+    Form1* main = start("   ");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(Program::get().g.Pname, QString());
+    EXPECT_EQ(fileBytes("last"), QByteArray(20, ' '));
+}
+
+TEST_F(SetupWindow, UnwritableLastLeavesTheGameRunning) {
+    // A folder named "last" can be neither read nor written as the name file.
+    ASSERT_TRUE(QDir().mkdir("last"));
+    Form2* form2 = openSetup();
+    EXPECT_EQ(form2->name_txt->text(), QString());
+    EXPECT_NE(start("Bob"), nullptr);
+}
+
+TEST_F(SetupWindow, ThePointPoolCorrectsOverdrawnMoves) {
+    struct Case {
+        const char* moved;
+        int start[3]; // looks, smarts, luck before the move
+        int to;
+        int after[3];
+        const char* label;
+    };
+    const Case cases[] = {
+        {"looks_sld", {50, 50, 50}, 100, {100, 25, 25}, "Points Left :0"},
+        {"looks_sld", {50, 50, 50}, 51, {51, 50, 50}, "Points Left :0"},
+        {"looks_sld", {50, 50, 50}, 53, {53, 48, 48}, "Points Left :0"},
+        {"luck_sld", {50, 50, 50}, 40, {50, 50, 40}, "Points Left:10"},
+        // smarts corrects looks first, then luck; luck stops at 0.
+        {"smart_sld", {100, 25, 25}, 100, {62, 100, 0}, "Points Left :0"},
+        // luck corrects smarts first, then looks.
+        {"luck_sld", {30, 60, 60}, 66, {27, 57, 66}, "Points Left :0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.moved) + " to " + std::to_string(c.to));
+        Program::get().reset();
+        settle();
+        Form2* form2 = openSetup();
+        QSlider* sliders[] = {form2->looks_sld, form2->smart_sld, form2->luck_sld};
+        // The starting values are set as the game would, without a move of the player.
+        for (int i = 0; i < 3; ++i) {
+            const QSignalBlocker quiet(sliders[i]);
+            sliders[i]->setValue(c.start[i]);
+        }
+        form2->findChild<QSlider*>(c.moved)->setValue(c.to);
+        EXPECT_EQ(form2->looks_sld->value(), c.after[0]);
+        EXPECT_EQ(form2->smart_sld->value(), c.after[1]);
+        EXPECT_EQ(form2->luck_sld->value(), c.after[2]);
+        EXPECT_EQ(form2->points->text(), c.label);
+    }
+}
+
+TEST_F(SetupWindow, KeysMoveASliderByOneAndFive) {
+    Form2* form2 = openSetup();
+    form2->luck_sld->setFocus();
+    QTest::keyClick(form2->luck_sld, Qt::Key_Left);
+    EXPECT_EQ(form2->luck_sld->value(), 49);
+    EXPECT_EQ(form2->points->text(), "Points Left:1");
+    QTest::keyClick(form2->luck_sld, Qt::Key_PageDown);
+    EXPECT_EQ(form2->luck_sld->value(), 44);
+    EXPECT_EQ(form2->points->text(), "Points Left:6");
+}
+
+TEST_F(SetupWindow, StartTakesTheSlidersAsTheyStand) {
+    Form2* form2 = openSetup();
+    form2->smart_sld->setValue(0); // 50 points free
+    Form1* main = start("Bob");
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->game().m.looks, 50);
+    EXPECT_EQ(main->game().m.smart, -10);
+    EXPECT_EQ(main->brainsSTAT->value(), 0);
+}
+
+// The desktop check ends the program when the desktop is too small.
+class DesktopCheck : public WindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(DesktopCheck, TooSmallEndsTheProgramAfterTheNotice) {
+    shell.desktop = GetParam();
+    shell.echo = true;
+    EXPECT_EXIT(CheckDesktop(), ::testing::ExitedWithCode(0),
+                "The desktop size has to be at least 800x600 for Swooncraft to work properly");
+}
+
+INSTANTIATE_TEST_SUITE_P(SmallDesktops, DesktopCheck,
+                         ::testing::Values(QSize(640, 480), QSize(1024, 576), QSize(799, 600)));
+
+TEST_F(SetupWindow, DesktopOf800x600Passes) {
+    shell.desktop = QSize(800, 600);
+    CheckDesktop();
+    EXPECT_TRUE(shell.messages.isEmpty());
+}

@@ -1,0 +1,22 @@
+// Her complaint that he bores her.
+#include "bored_popup.h"
+
+#include "fonts.h"
+#include "main_window.h"
+#include "program.h"
+
+Form10::Form10()
+    : FramedPopup({"Form10", QSize(312, 153),
+                   Program::get().g.Gname + QStringLiteral(":") +
+                       QStringLiteral(" You are getting a bit BORING!! we do the samething alot"),
+                   gameFont(QStringLiteral("MS Sans Serif"), 12, true), QString()}) {}
+
+void Form10::Command1_Click() {
+    Program& program = Program::get();
+    // Here the points go first: a lose screen they open is counted, and keeps the main window
+    // disabled until its own OK.
+    if (Form1* main = program.form1())
+        main->game().loseAffection(10);
+    program.ResumeMainIfLast();
+    unload();
+}

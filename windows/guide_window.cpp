@@ -1,0 +1,73 @@
+// The quick-start guide: "qsguide.rtf" from the working folder, and "Don't show this again".
+#include "guide_window.h"
+
+#include "main_window.h"
+#include "program.h"
+#include "record_file.h"
+#include "rtf_reader.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTextBrowser>
+
+namespace {
+// The guide is a few pages; a file far beyond that is not ours and is shown only in part.
+constexpr qint64 maxGuideSize = 16 * 1024 * 1024;
+} // namespace
+
+tute_frm::tute_frm() {
+    setObjectName(QStringLiteral("tute_frm"));
+    // A sizable border, but the controls stay where they are drawn.
+    resize(568, 317);
+
+    Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setGeometry(6, 2, 556, 272);
+
+    tute_rtf = new QTextBrowser(Frame1);
+    tute_rtf->setObjectName(QStringLiteral("tute_rtf"));
+    tute_rtf->setGeometry(6, 8, 544, 258);
+    tute_rtf->setReadOnly(true);
+    // The guide's links go nowhere: no file of the folder is opened in its place.
+    tute_rtf->setOpenLinks(false);
+    tute_rtf->setOpenExternalLinks(false);
+
+    dont_show_chk = new QCheckBox(QStringLiteral("Don't show this again"), this);
+    dont_show_chk->setObjectName(QStringLiteral("dont_show_chk"));
+    dont_show_chk->setGeometry(10, 284, 220, 22);
+    dont_show_chk->setChecked(false);
+
+    ok_cmd = new QPushButton(QStringLiteral("OK"), this);
+    ok_cmd->setObjectName(QStringLiteral("ok_cmd"));
+    ok_cmd->setGeometry(477, 282, 81, 27);
+    ok_cmd->setDefault(true);
+    connect(ok_cmd, &QPushButton::clicked, this, &tute_frm::ok_cmd_Click);
+
+    // The load step: the guide comes from the working folder, not the program's.
+    QFile guide(QStringLiteral("qsguide.rtf"));
+    if (guide.open(QIODevice::ReadOnly))
+        readRtf(guide.read(maxGuideSize), *tute_rtf->document());
+}
+
+void tute_frm::ok_cmd_Click() {
+    if (dont_show_chk->isChecked()) {
+        ProgramState& g = Program::get().g;
+        g.tute_show = 0;
+        QByteArray record;
+        putInt16(record, 0, g.tute_show);
+        // A setting that cannot be written only means the guide comes again; the guide closes.
+        RecordFile(QStringLiteral("tuteshow"), 2).write(1, record);
+    }
+    if (Form1* main = Program::get().form1()) {
+        main->setEnabled(true);
+        main->activateWindow();
+        main->setFocus();
+    }
+    unload();
+}
+
+void tute_frm::systemClose() {
+    ok_cmd_Click();
+}

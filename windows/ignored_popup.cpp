@@ -1,0 +1,21 @@
+// Her complaint that he only works.
+#include "ignored_popup.h"
+
+#include "fonts.h"
+#include "main_window.h"
+#include "program.h"
+
+Form9::Form9()
+    : FramedPopup(
+          {"Form9", QSize(312, 136),
+           Program::get().g.Gname + QStringLiteral(":") +
+               QStringLiteral(" You are IGNORING me!! You only care about work work work..."),
+           gameFont(QStringLiteral("Arial"), 12, true), QStringLiteral("rgb(64, 64, 64)")}) {}
+
+void Form9::Command1_Click() {
+    Program& program = Program::get();
+    program.ResumeMainIfLast();
+    if (Form1* main = program.form1())
+        main->game().loseAffection(10);
+    unload();
+}

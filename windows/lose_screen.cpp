@@ -1,0 +1,23 @@
+// The lose screen.
+#include "lose_screen.h"
+
+#include "fonts.h"
+#include "main_window.h"
+#include "program.h"
+
+Form8::Form8()
+    : FramedPopup({"Form8", QSize(337, 128),
+                   QStringLiteral("Sorry Buddy !!! I guess you aren't much of a ladies man "
+                                  "after all."),
+                   gameFont(QStringLiteral("Arial"), 12, true),
+                   QStringLiteral("rgb(64, 64, 64)")}) {
+    // Whichever way the game was lost, the sigh comes with the screen.
+    if (Form1* main = Program::get().form1())
+        main->game().PlayWav(QStringLiteral("sigh_m.wav"));
+}
+
+void Form8::Command1_Click() {
+    // The game stays over: the next action button offers the game-over window.
+    Program::get().ResumeMainIfLast();
+    unload();
+}

@@ -1,0 +1,205 @@
+// The top-20 window: the score file read, the new win put in, sorted, shown, highlighted, saved.
+#include "top20_window.h"
+
+#include "fonts.h"
+#include "program.h"
+#include "shell.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMovie>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+const QString scoresFile = QStringLiteral("Scores");
+constexpr int nameLength = 20;
+constexpr int gridRows = 21; // under the header row
+constexpr int columnWidths[5] = {23, 207, 83, 103, 83};
+constexpr int rowHeight = 17;
+
+// Only blanks count as padding; the name keeps anything else it holds.
+QString stripBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == QLatin1Char(' '))
+        ++first;
+    while (last > first && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.mid(first, last - first);
+}
+
+QString stripTrailingBlanks(const QString& text) {
+    qsizetype last = text.size();
+    while (last > 0 && text.at(last - 1) == QLatin1Char(' '))
+        --last;
+    return text.left(last);
+}
+
+// An animation from the program's folder; a file that is missing or unreadable leaves the place
+// empty.
+void playAnimation(QLabel* place, const QString& fileName) {
+    const QString path = QDir(Shell::current().programFolder()).filePath(fileName);
+    auto* movie = new QMovie(path, QByteArray(), place);
+    if (!movie->isValid()) {
+        delete movie;
+        return;
+    }
+    place->setMovie(movie);
+    movie->start();
+}
+} // namespace
+
+ScoreTable& Form5::recs() {
+    static ScoreTable table;
+    return table;
+}
+
+Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters")) {
+    setObjectName(QStringLiteral("Form5"));
+    setClientSize(520, 536);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    Gif89a1 = new QLabel(this);
+    Gif89a1->setObjectName(QStringLiteral("Gif89a1"));
+    Gif89a1->setGeometry(10, 8, 96, 96);
+    Gif89a1->setAlignment(Qt::AlignCenter);
+
+    Gif89a2 = new QLabel(this);
+    Gif89a2->setObjectName(QStringLiteral("Gif89a2"));
+    Gif89a2->setGeometry(114, 4, 300, 56);
+    Gif89a2->setAlignment(Qt::AlignCenter);
+
+    Label2 = new QLabel(QStringLiteral("Ultimate DAMSELLA Getter..."), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(114, 62, 396, 18);
+    Label2->setFont(gameFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(114, 80, 396, 24);
+    Label1->setFont(gameFont(QStringLiteral("Arial"), 14, true));
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    Label1->setPalette(red);
+
+    Score_list = new QTableWidget(gridRows, 5, this);
+    Score_list->setObjectName(QStringLiteral("Score_list"));
+    Score_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Score_list->setSelectionMode(QAbstractItemView::NoSelection);
+    Score_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Score_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Score_list->verticalHeader()->hide();
+    QHeaderView* header = Score_list->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Fixed);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    header->setFixedHeight(rowHeight + 2);
+    Score_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Score_list->verticalHeader()->setMinimumSectionSize(rowHeight);
+    Score_list->verticalHeader()->setDefaultSectionSize(rowHeight);
+    const int frame = 2 * Score_list->frameWidth();
+    int gridWidth = frame;
+    for (int w : columnWidths)
+        gridWidth += w;
+    Score_list->setGeometry((520 - gridWidth) / 2, 110, gridWidth,
+                            frame + header->height() + gridRows * rowHeight);
+
+    Command1 = new QPushButton(QStringLiteral("OK"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(154, 500, 97, 27);
+    Command1->setDefault(true);
+    Command2 = new QPushButton(QStringLiteral("Play Again"), this);
+    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2->setGeometry(269, 500, 97, 27);
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+
+    // The load step.
+    ProgramState& g = Program::get().g;
+    ScoreTable& table = recs();
+    table.LoadScores(scoresFile);
+    if (g.new_score) {
+        ScoreRec& spare = table.recs[ScoreTable::slotCount];
+        spare.name = g.win_name.left(nameLength).leftJustified(nameLength, QLatin1Char(' '));
+        spare.score = g.win_score;
+        spare.days = g.win_days;
+        spare.spent = g.win_spent;
+    }
+    table.SortScores();
+    FillGrid();
+    // A table that cannot be written is shown all the same; the game goes on.
+    table.SaveScores(scoresFile);
+    Label1->setText(stripBlanks(table.recs[1].name));
+    playAnimation(Gif89a1, QStringLiteral("champ.gif"));
+    playAnimation(Gif89a2, QStringLiteral("champlbl.gif"));
+}
+
+void Form5::FillGrid() {
+    const Qt::Alignment centred = Qt::AlignCenter;
+    const Qt::Alignment general = Qt::AlignLeft | Qt::AlignVCenter;
+    auto alignment = [&](int column) { return column == 1 ? general : centred; };
+
+    for (int column = 0; column < 5; ++column)
+        Score_list->setColumnWidth(column, columnWidths[column]);
+
+    const QString titles[5] = {QString(), QStringLiteral("Name"), QStringLiteral("Total Days  "),
+                               QStringLiteral("Money Spent "), QStringLiteral("Score  ")};
+    for (int column = 0; column < 5; ++column) {
+        auto* item = new QTableWidgetItem(titles[column]);
+        item->setTextAlignment(alignment(column));
+        Score_list->setHorizontalHeaderItem(column, item);
+    }
+
+    const ScoreTable& table = recs();
+    for (int i = 1; i <= 20; ++i) {
+        const ScoreRec& rec = table.recs[i];
+        if (!(rec.score > 0))
+            continue;
+        const QString cells[5] = {
+            QString::number(i), rec.name, QString::number(rec.days) + QStringLiteral(" Days"),
+            QStringLiteral("$") + formatDollars(rec.spent), formatScore(rec.score)};
+        for (int column = 0; column < 5; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(alignment(column));
+            Score_list->setItem(i - 1, column, item);
+        }
+    }
+    HighlightNew();
+}
+
+void Form5::HighlightNew() {
+    ProgramState& g = Program::get().g;
+    if (!g.new_score)
+        return;
+    const ScoreTable& table = recs();
+    for (int i = 1; i <= 20; ++i) {
+        const ScoreRec& rec = table.recs[i];
+        if (stripTrailingBlanks(rec.name) != g.win_name || rec.score != g.win_score)
+            continue;
+        for (int column = 0; column < 5; ++column) {
+            // An empty slot can match a record with an empty name and a score of 0.
+            if (QTableWidgetItem* item = Score_list->item(i - 1, column))
+                item->setForeground(QColor(255, 0, 0));
+        }
+    }
+    g.new_score = false;
+}
+
+void Form5::Command1_Click() {
+    Program::get().ResumeMain();
+    unload();
+}
+
+void Form5::Command2_Click() {
+    unload();
+    Program::get().startOver();
+}
+
+void Form5::systemClose() {
+    Command1_Click();
+}
