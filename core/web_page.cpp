@@ -1,5 +1,5 @@
-// Opening a web page: the desktop names the program that opens a page file, and it gets the
-// address. GIO before any Qt header: Qt's keyword macros clash with names in GIO's.
+// Web pages: the desktop names the program that opens a page file; it is given the address.
+// GIO comes before any Qt header: Qt's keyword macros clash with names in GIO's.
 #include <gio/gio.h>
 
 #include "shell.h"
@@ -28,10 +28,9 @@ struct GObjectDeleter {
 QString browserFor(const QString& pagePath) {
     const QByteArray path = QFile::encodeName(pagePath);
     const QByteArray data(pageLine);
-    gboolean uncertain = FALSE;
     const std::unique_ptr<gchar, GFreeDeleter> type(
         g_content_type_guess(path.constData(), reinterpret_cast<const guchar*>(data.constData()),
-                             static_cast<gsize>(data.size()), &uncertain));
+                             static_cast<gsize>(data.size()), nullptr));
     if (!type)
         return {};
     const std::unique_ptr<GAppInfo, GObjectDeleter> app(

@@ -26,6 +26,7 @@ w() { printf '%s/%s.wav' "$T" "$1"; }
 # gen NAME CHANNELS synth ... [effects ...]: a new sound from nothing. synth's waves are not
 # band-limited, so they are made at four times the rate and filtered down (pluck only works at
 # 44.1 kHz); synth writes at full scale, so the effects after it get 9 dB of headroom.
+# Falling sweeps are linear (f1:f2): this sox's exponential sweep gives silence downwards.
 EFFECTS=" bandpass bend chorus echo fade gain highpass lowpass overdrive pad phaser pitch remix
     repeat reverb silence tremolo trim "
 gen() {
@@ -202,7 +203,7 @@ brass() { # NAME NOTE LENGTH
 timpani() { # NAME NOTE RING
     local f
     f=$(hz "$2")
-    gen "$1.body" 1 synth "$3" sine "$f/$(calc "$f * 0.93")" fade q 0.004 fade l 0 "$3" "$3"
+    gen "$1.body" 1 synth "$3" sine "$f:$(calc "$f * 0.93")" fade q 0.004 fade l 0 "$3" "$3"
     gen "$1.skin" 1 synth 0.12 brownnoise lowpass 900 fade q 0.002 0.12 0.1
     scene "$1" "$1.body" 0 0.8 "$1.skin" 0 0.5
 }
@@ -237,7 +238,7 @@ make_movie3() { # romance: strings swell, a violin rises over them
 }
 make_movie4() { # action: boom, boom, BRAAAM
     for i in 1 2 3; do
-        gen boom$i 1 synth 0.9 sine 110/38 fade q 0.003 fade l 0 0.9 0.9
+        gen boom$i 1 synth 0.9 sine 110:38 fade q 0.003 fade l 0 0.9 0.9
         gen crack$i 1 synth 0.18 whitenoise lowpass 3000 fade q 0.001 0.18 0.17
     done
     chord braam sawtooth "C2 G2 C3 Eb3" 1.0 0.01 0.6 overdrive 10 gain -6 lowpass 1200
@@ -318,9 +319,9 @@ make_beach() {
     finish beach.r beach 1.9 0.3
 }
 make_bowling() { # the ball rolls down the lane and the pins fly
-    gen roll 1 synth 1.0 brownnoise lowpass 300 tremolo 9 60 fade t 0.9 1.0 0.05
+    gen roll 1 synth 1.0 brownnoise lowpass 600 lowpass 600 tremolo 9 60 fade t 0.9 1.0 0.05
     gen hum 1 synth 1.0 sine 70 tremolo 9 50 fade t 0.9 1.0 0.05
-    gen thud 1 synth 0.3 sine 95/60 fade q 0.003 fade l 0 0.3 0.3
+    gen thud 1 synth 0.3 sine 95:60 fade q 0.003 fade l 0 0.3 0.3
     local parts=() i=0
     for c in 0:1300:1 0.012:1750:0.9 0.03:1100:0.85 0.05:2100:0.7 0.075:1500:0.75 \
         0.1:1250:0.6 0.14:1900:0.55 0.19:1600:0.45 0.26:1400:0.35 0.34:2000:0.25 0.45:1700:0.15; do
@@ -332,7 +333,7 @@ make_bowling() { # the ball rolls down the lane and the pins fly
         i=$((i + 1))
     done
     scene crash thud 0 0.8 "${parts[@]}"
-    scene bowling roll 0 0.9 hum 0 0.4 crash 0.95 1
+    scene bowling roll 0 1.6 hum 0 0.5 crash 0.95 1
     fx bowling bowling.r pad 0 0.2 reverb 30 50 60
     finish bowling.r bowling 1.95 0.2
 }
@@ -346,7 +347,7 @@ make_rock() { # a distorted power chord, a kick and a cymbal
     done
     scene strum "${parts[@]}"
     fx strum guitar gain 6 overdrive 30 8 gain -6 lowpass 3200 lowpass 3200
-    gen kick 1 synth 0.3 sine 120/45 fade q 0.003 fade l 0 0.3 0.3
+    gen kick 1 synth 0.3 sine 120:45 fade q 0.003 fade l 0 0.3 0.3
     gen cymbal 1 synth 1.6 whitenoise highpass 4000 lowpass 9000 fade q 0.002 fade l 0 1.6 1.6
     scene rock guitar 0 0.6 kick 0 0.6 cymbal 0 0.08
     fx rock rock.r pad 0 0.3 reverb 40 50 70
@@ -390,7 +391,7 @@ make_carnival() { # a calliope plays a waltz
 }
 make_club() { # four on the floor at 124 beats a minute
     local beat=0.484
-    gen kick 1 synth 0.28 sine 160/45 fade q 0.003 fade l 0 0.28 0.32
+    gen kick 1 synth 0.28 sine 160:45 fade q 0.003 fade l 0 0.28 0.32
     gen hat 1 synth 0.05 whitenoise highpass 7000 fade q 0.001 0.05 0.045
     gen clap 1 synth 0.16 whitenoise bandpass 1400 1.2k lowpass 6000 fade q 0.001 \
         fade l 0 0.16 0.16
@@ -443,10 +444,10 @@ make_phonet() { # an old bell telephone: brrring, brrring
     finish phonet.r phonet 1.85 0.15
 }
 make_phoned() { # the receiver goes down, then the line is busy
-    gen clunk 1 synth 0.08 sine 160/90 fade q 0.002 fade l 0 0.08 0.08
+    gen clunk 1 synth 0.08 sine 160:90 fade q 0.002 fade l 0 0.08 0.08
     gen click 1 synth 0.015 whitenoise bandpass 2200 1.5k lowpass 5000 fade q 0.0005 0.015 0.012
     gen beep 2 synth 0.22 sine 480 sine 620 remix - lowpass 3000 fade q 0.01 0.22 0.015
-    scene phoned clunk 0 0.7 click 0 0.5 click 0.03 0.3 beep 0.35 0.35 beep 0.79 0.35 \
+    scene phoned clunk 0 0.7 click 0 0.25 click 0.03 0.15 beep 0.35 0.35 beep 0.79 0.35 \
         beep 1.23 0.35
     finish phoned phoned 1.5 0.02
 }
@@ -463,7 +464,7 @@ make_car() { # the starter cranks, the engine catches, revs and settles to idle
         fade q 0.03 0.75 0.06
     gen whine 1 synth 0.75 sine 240 tremolo 5.5 70 fade q 0.03 0.75 0.06
     gen rev 1 synth 0.45 sawtooth 30/80 fade q 0.04 0.45 0.1
-    gen settle 1 synth 0.45 sawtooth 80/42 fade q 0.08 0.45 0.1
+    gen settle 1 synth 0.45 sawtooth 80:42 fade q 0.08 0.45 0.1
     gen idle 1 synth 0.75 sawtooth 42 tremolo 10.5 35 fade q 0.1 0.75 0.25
     scene engine rev 0 0.7 settle 0.37 0.7 idle 0.74 0.7
     fx engine engine.d overdrive 12 20 gain -6 lowpass 900 lowpass 1200
@@ -507,7 +508,7 @@ make_money() { # coins into a hand
 }
 make_cashrg() { # the drawer's ka, the bell's ching
     gen ka 1 synth 0.04 whitenoise bandpass 1600 1.2k lowpass 5000 fade q 0.001 0.04 0.035
-    gen kathud 1 synth 0.06 sine 220/120 fade q 0.002 fade l 0 0.06 0.06
+    gen kathud 1 synth 0.06 sine 220:120 fade q 0.002 fade l 0 0.06 0.06
     strike ching "$(hz C7)" 1:1:1.0 1.5:0.6:0.7 2.0:0.45:0.6 2.76:0.3:0.4 4.1:0.15:0.2
     gen drawer 1 synth 0.35 brownnoise lowpass 700 tremolo 30 60 fade q 0.03 0.35 0.1
     scene cashrg ka 0 0.6 kathud 0 0.5 ching 0.1 0.5 drawer 0.12 0.2
@@ -516,8 +517,8 @@ make_cashrg() { # the drawer's ka, the bell's ching
 }
 make_humpf() { # an annoyed "hmph", through the nose
     gen h 1 synth 0.06 pinknoise bandpass 1500 1.5k lowpass 4000 fade q 0.02 0.06 0.03
-    gen hum 1 synth 0.32 sawtooth 255/185 lowpass 700 lowpass 900 fade q 0.015 0.32 0.1
-    gen nasal 1 synth 0.32 sawtooth 255/185 bandpass 1100 300h fade q 0.015 0.32 0.1
+    gen hum 1 synth 0.32 sawtooth 255:185 lowpass 700 lowpass 900 fade q 0.015 0.32 0.1
+    gen nasal 1 synth 0.32 sawtooth 255:185 bandpass 1100 300h fade q 0.015 0.32 0.1
     gen puff 1 synth 0.12 pinknoise highpass 300 lowpass 2500 lowpass 3000 fade q 0.005 0.12 0.1
     scene humpf h 0 0.12 hum 0.04 0.8 nasal 0.04 0.3 puff 0.33 0.22
     fx humpf humpf.r pad 0 0.15 reverb 15 50 30
@@ -559,14 +560,14 @@ make_cat() { # a stepped-on cat: a sudden high yowl, bright at first, then falli
 make_kiss() { # a little peck and a big "mwah"
     local k
     for k in peck big; do
-        gen $k.pop 1 synth 0.02 sine 900/300 fade q 0.001 0.02 0.018
+        gen $k.pop 1 synth 0.02 sine 900:300 fade q 0.001 0.02 0.018
         gen $k.snap 1 synth 0.015 whitenoise bandpass 2200 1.5k lowpass 4500 \
             fade q 0.001 0.015 0.013
         scene $k $k.pop 0 0.6 $k.snap 0 0.5
     done
     gen mm 2 synth 0.16 sine 210 sine 420 remix 1v0.8,2v0.2 lowpass 500 fade q 0.12 0.16 0.02
     gen ah 1 synth 0.3 pinknoise bandpass 1100 800h lowpass 3000 fade q 0.01 0.3 0.27
-    gen ahv 1 synth 0.25 sawtooth 240/200 bandpass 900 500h fade q 0.01 0.25 0.2
+    gen ahv 1 synth 0.25 sawtooth 240:200 bandpass 900 500h fade q 0.01 0.25 0.2
     scene kiss peck 0 0.6 mm 0.25 0.4 big 0.41 1 ah 0.42 0.25 ahv 0.42 0.2
     fx kiss kiss.r pad 0 0.25 reverb 25 50 40
     finish kiss.r kiss 1.0 0.15
@@ -580,7 +581,7 @@ sigh_voice() { # NAME PITCH-FROM PITCH-TO F1 F2 EXHALE: a breath in, a long brea
         fade q 0.12 "$len" "$(calc "$len * 0.8")"
     gen "$name.air2" 1 synth "$len" pinknoise bandpass "$f2" 700h lowpass "$top" \
         lowpass "$top" fade q 0.12 "$len" "$(calc "$len * 0.7")"
-    gen "$name.v" 1 synth "$len" sawtooth "$p1/$p2" lowpass "$(calc "$f1 * 1.3")" \
+    gen "$name.v" 1 synth "$len" sawtooth "$p1:$p2" lowpass "$(calc "$f1 * 1.3")" \
         lowpass "$(calc "$f2 * 1.2")" fade q 0.15 "$len" "$(calc "$len * 0.75")"
     scene "$name" "$name.in" 0 0.2 "$name.air" 0.38 0.55 "$name.air2" 0.38 0.3 "$name.v" 0.4 0.22
 }

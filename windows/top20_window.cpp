@@ -91,6 +91,7 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     Score_list->setObjectName(QStringLiteral("Score_list"));
     Score_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Score_list->setSelectionMode(QAbstractItemView::NoSelection);
+    Score_list->setFocusPolicy(Qt::NoFocus);
     Score_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Score_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Score_list->verticalHeader()->hide();
@@ -98,6 +99,7 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     header->setSectionResizeMode(QHeaderView::Fixed);
     header->setStretchLastSection(false);
     header->setHighlightSections(false);
+    header->setMinimumSectionSize(1); // the number column is narrower than the style's least
     header->setFixedHeight(rowHeight + 2);
     Score_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Score_list->verticalHeader()->setMinimumSectionSize(rowHeight);

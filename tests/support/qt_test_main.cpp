@@ -4,7 +4,20 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+namespace {
+QtMessageHandler previous = nullptr;
+
+// The offscreen platform says so each time a window asks for what only a desktop can do.
+void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (previous)
+        previous(type, context, message);
+}
+} // namespace
+
 int main(int argc, char** argv) {
+    previous = qInstallMessageHandler(quietOffscreen);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";

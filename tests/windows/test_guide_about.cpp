@@ -143,7 +143,7 @@ TEST_F(GuideTest, ShowsTheGuideOfTheWorkingFolderReadOnlyAndAMissingOneStillClos
         QString shown;
     };
     const Case cases[] = {
-        {QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Call \\b her\\b0 first.\\par "
+        {QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Call {\\b her} first.\\par "
                     "Then take her out.}"),
          QStringLiteral("Call her first.\nThen take her out.")},
         {std::nullopt, QString()},

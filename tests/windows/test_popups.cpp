@@ -106,6 +106,7 @@ TEST_F(PopupTest, EachWindowOpensFromItsDesign) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(nameOf(c.which));
+        g.heartrate = 50; // so that no complaint's OK loses the game
         open(c.which);
         SideWindow* w = loaded(c.which);
         ASSERT_NE(w, nullptr);

@@ -27,6 +27,10 @@ struct Case {
     const char* report; // what the run below prints
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void write(const QString& path, const QByteArray& bytes, bool executable = false) {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);

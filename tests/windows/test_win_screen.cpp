@@ -129,11 +129,11 @@ TEST_F(WinScreenTest, ItsOkHandsTheMainWindowToTheTop20Table) {
         close(form3);
         settle();
         EXPECT_EQ(Program::get().find<Form3>(), nullptr);
-        EXPECT_TRUE(g.new_score);
         Form5* table = Program::get().find<Form5>();
         ASSERT_NE(table, nullptr);
         EXPECT_TRUE(table->isVisible());
         EXPECT_FALSE(main->isEnabled());
+        // Marked as new before the table loaded: the table took the record in, and saved it.
         EXPECT_TRUE(fileBytes("Scores").startsWith("Bob "));
         table->unload();
         settle();

@@ -93,14 +93,20 @@ def hair_ponytail():
 
 def hair_afro():
     back = puffs(105, 82, 84, 70, 22, 0.06, a0=-90)
-    front = ("M54,106 C48,72 68,48 105,48 C142,48 162,72 156,106 C153,90 147,78 138,72 "
+    front = ("M54,106 C46,64 66,34 105,34 C144,34 164,64 156,106 C153,90 147,78 138,72 "
              "C122,64 88,64 72,72 C63,78 57,90 54,106 Z")
     lines = ["M40,70 c-5,-3 -3,-9 2,-8", "M60,36 c-4,-4 0,-10 5,-7", "M96,22 c-3,-5 3,-9 7,-5",
              "M140,26 c3,-5 9,-2 8,3", "M170,60 c5,-3 9,2 6,6", "M30,110 c-5,-1 -5,-8 0,-8",
              "M180,112 c5,-1 5,-8 0,-8", "M120,40 c2,-4 8,-3 7,2", "M76,30 c-1,-5 6,-7 7,-2",
              "M46,140 c-4,0 -5,-6 -1,-7", "M164,142 c4,0 5,-6 1,-7"]
-    shine = ["M64,34 C80,22 100,18 120,20"]
-    return back, front, lines, shine
+    shine = []
+    extras = ('<path d="M50,88 C50,60 74,42 105,42 C136,42 160,60 160,88 L152,92 C150,68 130,54 '
+              '105,54 C80,54 60,68 58,92 Z" fill="#3fb5a8" stroke="%s" stroke-width="2.2" '
+              'stroke-linejoin="round"/><g fill="#fff" fill-opacity="0.8"><circle cx="72" cy="58" '
+              'r="2"/><circle cx="90" cy="50" r="2"/><circle cx="110" cy="48" r="2"/><circle '
+              'cx="130" cy="52" r="2"/><circle cx="146" cy="62" r="2"/><circle cx="60" cy="72" '
+              'r="2"/><circle cx="154" cy="76" r="2"/></g>' % INK)
+    return back, front, lines, shine, extras
 
 
 def hair_pixie():
@@ -234,14 +240,15 @@ STYLES = {
 # ---------------------------------------------------------------- clothes
 
 
-def top(kind, colour, pattern):
+def top(kind, colour, pattern, dot="#fff"):
     dark = shade(colour, -0.25)
     light = shade(colour, 0.35)
     shapes = {
         "round": "M12,226 C14,202 36,188 74,180 C84,193 126,193 136,180 C174,188 196,202 198,226 Z",
         "v": "M12,226 C14,202 36,188 72,180 L105,212 L138,180 C174,188 196,202 198,226 Z",
         "scoop": "M12,226 C14,202 36,188 70,181 C80,206 130,206 140,181 C174,188 196,202 198,226 Z",
-        "off": "M10,226 L12,204 C50,196 160,196 198,204 L200,226 Z",
+        "off": ("M14,226 C15,212 19,201 26,193 C52,189 78,192 105,193 C132,192 158,189 184,193 "
+                "C191,201 195,212 196,226 Z"),
         "turtle": ("M12,226 C14,202 40,190 84,182 L84,162 C96,168 114,168 126,162 L126,182 "
                    "C170,190 196,202 198,226 Z"),
         "collar": "M12,226 C14,202 36,188 74,180 C84,193 126,193 136,180 C174,188 196,202 198,226 Z",
@@ -256,17 +263,20 @@ def top(kind, colour, pattern):
     if pattern == "dots":
         dots = "".join('<circle cx="%d" cy="%d" r="3.4"/>' % (x + (9 if (y // 18) % 2 else 0), y)
                        for y in range(186, 230, 18) for x in range(10, 206, 18))
-        out.append('<g clip-path="url(#topclip)" fill="#fff" fill-opacity="0.85">%s</g>' % dots)
+        out.append('<g clip-path="url(#topclip)" fill="%s" fill-opacity="0.85">%s</g>' % (dot, dots))
     if pattern == "stripes":
         bars = "".join('<rect x="0" y="%d" width="210" height="7"/>' % y for y in range(184, 230, 15))
         out.append('<g clip-path="url(#topclip)" fill="#fdf8ef">%s</g>' % bars)
         out.append('<path d="%s" fill="none" stroke="%s" stroke-width="2.2" stroke-linejoin="round"/>'
                    % (d, INK))
     if kind == "off":
-        out.append('<path d="M12,204 C50,196 160,196 198,204" fill="none" stroke="%s" '
-                   'stroke-width="5" stroke-linecap="round"/>' % light)
-        out.append('<path d="M12,207 C50,199 160,199 198,207" fill="none" stroke="%s" '
-                   'stroke-width="1.4" stroke-opacity="0.6"/>' % INK)
+        edge = [(26, 193), (40, 190.6), (54, 190.2), (68, 191.2), (82, 192.2), (96, 192.8),
+                (110, 192.8), (124, 192.2), (138, 191.2), (152, 190.2), (166, 190.6), (184, 193)]
+        frill = " ".join("M%.1f,%.1f" % p + " L%.1f,%.1f" % (p[0], p[1] + 9) for p in edge[1:-1])
+        out.append('<path d="%s" fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>'
+                   % (scallop_line(edge, -0.3) + " L188,203 L22,203 Z", light, INK))
+        out.append('<path d="%s" stroke="%s" stroke-width="1.2" stroke-opacity="0.45"/>'
+                   % (frill, INK))
     if kind == "turtle":
         out.append('<path d="M90,166 L90,182 M98,168 L98,184 M106,168 L106,184 M114,168 L114,184 '
                    'M120,166 L120,182" stroke="%s" stroke-width="1.6"/>' % dark)
@@ -423,7 +433,7 @@ def girl(g):
              'stroke-width="2.2"/>' % (skin, INK))
     o.append('<path d="M88,146 C96,162 114,162 122,146 L122,132 L88,132 Z" fill="%s"/>' % skin_dark)
     o.append(necklace(g.get("necklace", "")) if g["top"] in ("v", "scoop", "off") else "")
-    o.append(top(g["top"], g["cloth"], g.get("pattern", "")))
+    o.append(top(g["top"], g["cloth"], g.get("pattern", ""), g.get("dot", "#fff")))
     if g.get("necklace") and g["top"] not in ("v", "scoop", "off", "turtle"):
         o.append(necklace(g["necklace"]))
     # ears and head
@@ -445,7 +455,7 @@ def girl(g):
             for x, y in ((72, 118), (78, 121), (84, 118), (75, 124), (81, 125))) + "</g>")
     o.append(eye(g["eyes"], "#2a1812", False))
     o.append(eye(g["eyes"], "#2a1812", True))
-    brow_col = shade(hair, -0.45) if g["style"] != "pixie" else "#8a7a6a"
+    brow_col = shade(hair, -0.45)
     o.append(brow(brow_col, False, g.get("brow", 0)))
     o.append(brow(brow_col, True, g.get("brow", 0)))
     o.append('<path d="M104,112 C101.6,119 100.6,123 103.6,124.6 C105.6,125.4 108,125 109.4,123.6" '
@@ -479,15 +489,15 @@ GIRLS = [
          necklace="heart", earrings="studs"),
     dict(about="red curls and freckles", style="curls", hair="#d9552c", skin="fair",
          eyes="#4aa35a", lips="#e86a72", top="scoop", cloth="#3fb5a8", bg="#fff0b8", mouth="grin",
-         freckles=True),
+         freckles=True, brow=2),
     dict(about="brown ponytail", style="ponytail", hair="#8a5530", skin="medium", eyes="#8a6a30",
          lips="#d85a6a", top="collar", cloth="#ffd54f", bg="#cdeedb", mouth="smile",
          earrings="drops"),
     dict(about="afro and gold hoops", style="afro", hair="#2c1b12", skin="deep", eyes="#5a3216",
          lips="#b5485a", top="off", cloth="#ff8a3c", bg="#e4d6ff", mouth="grin", earrings="hoops"),
-    dict(about="platinum pixie cut", style="pixie", hair="#ece3d2", skin="light", eyes="#6d8fb0",
+    dict(about="platinum pixie cut", style="pixie", hair="#f59ab8", skin="light", eyes="#6d8fb0",
          lips="#e0607a", top="turtle", cloth="#8e6bd8", bg="#ffd6e4", mouth="smile",
-         earrings="studs"),
+         earrings="studs", brow=3),
     dict(about="long auburn waves", style="wavy", hair="#a5462a", skin="olive", eyes="#6a8a3a",
          lips="#d0506a", top="round", cloth="#5cb85c", bg="#d4ecf6", mouth="grin",
          necklace="pearls"),
@@ -498,7 +508,7 @@ GIRLS = [
          lips="#c85060", top="round", cloth="#35508a", pattern="stripes", bg="#ffdcc2",
          mouth="grin", earrings="pearls"),
     dict(about="dark waves with a flower", style="waves_flower", hair="#231612", skin="tan",
-         eyes="#4a2a14", lips="#c8405a", top="off", cloth="#fdfbf6", bg="#d8ddff", mouth="smile",
+         eyes="#4a2a14", lips="#c8405a", top="v", cloth="#fff3e0", pattern="dots", dot="#e8413c", bg="#d8ddff", mouth="smile",
          earrings="drops"),
     dict(about="honey bob with bangs and glasses", style="lob", hair="#b97b3f", skin="fair",
          eyes="#5d84b0", lips="#e0707a", top="collar", cloth="#5a8fd0", bg="#f2e2cc", mouth="grin",
