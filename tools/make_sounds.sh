@@ -32,8 +32,12 @@ EFFECTS=" bandpass bend chorus echo fade gain highpass lowpass overdrive pad pha
 gen() {
     local name=$1 ch=$2
     shift 2
-    local args=() rate=$((RATE * 4)) headroom=1
+    local args=() rate=$((RATE * 4)) headroom=1 bending=0
     for a in "$@"; do
+        if [ $bending = 1 ] && [[ $a != *,* ]] && [ "$a" != -f ] && [[ ${args[-1]} != -f ]]; then
+            args+=(trim 0.02) # bend leaves its first frame silent and then starts with a jump
+            bending=0
+        fi
         if [ $headroom = 1 ] && [[ $EFFECTS == *" $a "* ]]; then
             args+=(gain -9)
             headroom=0
@@ -41,10 +45,16 @@ gen() {
         if [ "$a" = pluck ]; then
             rate=44100
         fi
+        if [ "$a" = bend ]; then
+            bending=1
+        fi
         args+=("$a")
     done
     if [ $headroom = 1 ]; then
         args+=(gain -9)
+    fi
+    if [ $bending = 1 ]; then
+        args+=(trim 0.02)
     fi
     "${SOX[@]}" -r "$rate" -c "$ch" -n "${WORK[@]}" -c 1 "$(w "$name")" "${args[@]}" rate "$RATE"
 }
@@ -191,7 +201,7 @@ make_dinner() {
     chord warm triangle "F3 A3 C4 E4 G4" 1.6 0.35 1.1 lowpass 2400 \
         chorus 0.7 0.9 55 0.4 0.25 2 -t pad 0 0.4 reverb 60 50 80
     scene dinner clink 0 0.8 clink2 0.2 0.45 warm 0.3 0.7
-    finish dinner dinner 1.9 0.3
+    finish dinner dinner 1.8 0.3
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -225,7 +235,7 @@ make_movie2() { # spooky: a wavering theremin over a trembling organ
     gen wind 1 synth 1.9 pinknoise lowpass 700 highpass 200 fade q 0.6 1.9 0.8
     scene movie2 theremin 0 0.55 organ 0 0.5 wind 0 0.12
     fx movie2 movie2.r pad 0 0.4 reverb 85 40 100
-    finish movie2.r movie2 1.9 0.4
+    finish movie2.r movie2 1.8 0.4
 }
 make_movie3() { # romance: strings swell, a violin rises over them
     chord s1 sawtooth "F3 C4 A4 E5" 1.0 0.35 0.3 lowpass 1700 chorus 0.6 0.9 45 0.5 0.3 2 -s
@@ -234,7 +244,7 @@ make_movie3() { # romance: strings swell, a violin rises over them
         $(contour 1.75 5.5 0 28 "0:0 0.5:0 0.7:900 1.75:900") lowpass 2800 fade q 0.25 1.8 0.5
     scene movie3 s1 0 0.5 s2 0.9 0.5 violin 0 0.35
     fx movie3 movie3.r pad 0 0.4 reverb 75 50 100
-    finish movie3.r movie3 1.9 0.4
+    finish movie3.r movie3 1.8 0.4
 }
 make_movie4() { # action: boom, boom, BRAAAM
     for i in 1 2 3; do
@@ -272,7 +282,7 @@ make_movie6() { # science fiction: a rising sweep through a phaser, then bleeps
     done
     scene movie6 sweep 0 0.5 drone 0 0.5 "${parts[@]}"
     fx movie6 movie6.r pad 0 0.5 echo 0.8 0.7 120 0.35 reverb 50 50 80
-    finish movie6.r movie6 1.9 0.3
+    finish movie6.r movie6 1.8 0.3
 }
 make_movie7() { # western: a twanging guitar and a lonely whistle
     gen twang1 1 synth 1.4 pluck "$(hz E2)" 0 0 60 lowpass 2500 fade l 0 1.4 1.4
@@ -282,7 +292,7 @@ make_movie7() { # western: a twanging guitar and a lonely whistle
         $(contour 1.05 6 0 35 "0:0 0.12:0 0.25:700 0.45:700 0.7:500") fade q 0.06 1.1 0.4
     scene movie7 twang1 0 0.7 twang2 0.3 0.6 whistle 0.7 0.32
     fx movie7 movie7.r pad 0 0.4 echo 0.8 0.6 180 0.3 reverb 55 60 70
-    finish movie7.r movie7 1.9 0.3
+    finish movie7.r movie7 1.8 0.3
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -294,7 +304,7 @@ make_birds() {
         0.55:0.12:4800:3200:0.8 0.75:0.12:4700:3100:0.7 \
         1.05:0.04:3600:4200:0.5 1.1:0.04:3600:4200:0.5 1.15:0.04:3600:4200:0.5 \
         1.2:0.04:3600:4200:0.5 1.25:0.04:3600:4200:0.5 \
-        1.45:0.09:2500:3900:0.6 1.6:0.16:4200:2700:0.7; do
+        1.4:0.09:2500:3900:0.6 1.52:0.16:4200:2700:0.7; do
         IFS=: read -r at len from to lv <<<"$c"
         gen chirp$i 1 synth "$len" sine "$from:$to" fade h 0.01 "$len" "$(calc "$len * 0.5")"
         parts+=(chirp$i "$at" "$lv")
@@ -303,7 +313,7 @@ make_birds() {
     gen leaves 1 synth 1.85 pinknoise highpass 1500 lowpass 6000 fade q 0.3 1.85 0.4
     scene birds "${parts[@]}" leaves 0 0.06
     fx birds birds.r pad 0 0.2 reverb 30 60 50
-    finish birds.r birds 1.9 0.2
+    finish birds.r birds 1.75 0.1
 }
 gull() { # NAME: one call, a quick rise and a long fall
     gen "$1" 1 synth 0.35 sawtooth 1250 bend 0,500,0.06 0,-800,0.25 \
@@ -316,11 +326,11 @@ make_beach() {
     gull gull2
     scene beach surf 0 0.8 foam 0 0.3 gull1 0.25 0.35 gull2 0.7 0.3
     fx beach beach.r pad 0 0.3 reverb 40 50 90
-    finish beach.r beach 1.9 0.3
+    finish beach.r beach 1.8 0.3
 }
 make_bowling() { # the ball rolls down the lane and the pins fly
-    gen roll 1 synth 1.0 brownnoise lowpass 600 lowpass 600 tremolo 9 60 fade t 0.9 1.0 0.05
-    gen hum 1 synth 1.0 sine 70 tremolo 9 50 fade t 0.9 1.0 0.05
+    gen roll 1 synth 0.85 brownnoise lowpass 600 lowpass 600 tremolo 9 60 fade t 0.75 0.85 0.05
+    gen hum 1 synth 0.85 sine 70 tremolo 9 50 fade t 0.75 0.85 0.05
     gen thud 1 synth 0.3 sine 95:60 fade q 0.003 fade l 0 0.3 0.3
     local parts=() i=0
     for c in 0:1300:1 0.012:1750:0.9 0.03:1100:0.85 0.05:2100:0.7 0.075:1500:0.75 \
@@ -333,9 +343,9 @@ make_bowling() { # the ball rolls down the lane and the pins fly
         i=$((i + 1))
     done
     scene crash thud 0 0.8 "${parts[@]}"
-    scene bowling roll 0 1.6 hum 0 0.5 crash 0.95 1
+    scene bowling roll 0 1.6 hum 0 0.5 crash 0.8 1
     fx bowling bowling.r pad 0 0.2 reverb 30 50 60
-    finish bowling.r bowling 1.95 0.2
+    finish bowling.r bowling 1.6 0.2
 }
 make_rock() { # a distorted power chord, a kick and a cymbal
     local parts=() t=0 i=0
@@ -351,7 +361,7 @@ make_rock() { # a distorted power chord, a kick and a cymbal
     gen cymbal 1 synth 1.6 whitenoise highpass 4000 lowpass 9000 fade q 0.002 fade l 0 1.6 1.6
     scene rock guitar 0 0.6 kick 0 0.6 cymbal 0 0.08
     fx rock rock.r pad 0 0.3 reverb 40 50 70
-    finish rock.r rock 1.9 0.35
+    finish rock.r rock 1.7 0.35
 }
 make_play() { # the drama: a timpani roll swells into a minor orchestral chord
     gen roll 1 synth 0.7 sine 98 tremolo 16 90 fade t 0.65 0.7 0.03
@@ -362,7 +372,7 @@ make_play() { # the drama: a timpani roll swells into a minor orchestral chord
     gen crash 1 synth 1.2 whitenoise highpass 3500 lowpass 9000 fade q 0.002 fade l 0 1.2 1.2
     scene play roll 0 0.45 rollskin 0 0.35 hit 0.65 0.9 boom 0.65 0.8 crash 0.65 0.07
     fx play play.r pad 0 0.4 reverb 70 50 100
-    finish play.r play 1.9 0.35
+    finish play.r play 1.8 0.35
 }
 pipe() { # NAME NOTE LENGTH: a calliope's steam pipe, a little breathy and wavering
     local f
@@ -428,7 +438,7 @@ make_pub() { # people chatting at the bar, and a glass
     fx crowd murmur lowpass 1300 highpass 150 reverb 60 70 100 fade q 0.25 1.9 0.4
     glass_clink pubclink 2950 3300
     scene pub murmur 0 0.6 pubclink 0.9 0.35
-    finish pub pub 1.9 0.3
+    finish pub pub 1.7 0.3
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -457,7 +467,7 @@ make_doorbell() { # ding-dong
     gen tap 1 synth 0.02 brownnoise lowpass 1000 fade q 0.001 0.02 0.015
     scene doorbell ding 0 0.5 tap 0 0.2 dong 0.6 0.5 tap 0.6 0.2
     fx doorbell doorbell.r pad 0 0.3 reverb 30 50 50
-    finish doorbell.r doorbell 1.95 0.3
+    finish doorbell.r doorbell 1.8 0.3
 }
 make_car() { # the starter cranks, the engine catches, revs and settles to idle
     gen crank 2 synth 0.75 sawtooth 52 brownnoise remix 1v0.6,2v0.5 lowpass 700 tremolo 5.5 85 \
@@ -470,7 +480,7 @@ make_car() { # the starter cranks, the engine catches, revs and settles to idle
     fx engine engine.d overdrive 12 20 gain -6 lowpass 900 lowpass 1200
     gen rumble 1 synth 1.25 brownnoise lowpass 250 tremolo 14 50 fade q 0.05 1.25 0.3
     scene car crank 0 0.6 whine 0 0.12 engine.d 0.66 0.8 rumble 0.66 0.4
-    finish car car 1.95 0.25
+    finish car car 1.8 0.25
 }
 
 # ---------------------------------------------------------------------------------------------
@@ -509,9 +519,9 @@ make_money() { # coins into a hand
 make_cashrg() { # the drawer's ka, the bell's ching
     gen ka 1 synth 0.04 whitenoise bandpass 1600 1.2k lowpass 5000 fade q 0.001 0.04 0.035
     gen kathud 1 synth 0.06 sine 220:120 fade q 0.002 fade l 0 0.06 0.06
-    strike ching "$(hz C7)" 1:1:1.0 1.5:0.6:0.7 2.0:0.45:0.6 2.76:0.3:0.4 4.1:0.15:0.2
+    strike ching "$(hz C7)" 1:1:1.6 1.5:0.6:1.1 2.0:0.45:0.9 2.76:0.3:0.6 4.1:0.15:0.3
     gen drawer 1 synth 0.35 brownnoise lowpass 700 tremolo 30 60 fade q 0.03 0.35 0.1
-    scene cashrg ka 0 0.6 kathud 0 0.5 ching 0.1 0.5 drawer 0.12 0.2
+    scene cashrg ka 0 0.25 kathud 0 0.25 ching 0.1 0.6 drawer 0.12 0.2
     fx cashrg cashrg.r pad 0 0.2 reverb 20 50 40
     finish cashrg.r cashrg 1.4 0.2
 }
@@ -528,7 +538,7 @@ make_police() { # a wailing siren
     gen wail 2 synth 1.9 triangle 640 sine 1280 remix 1v0.7,2v0.2 \
         bend -f 50 0,1200,0.6 0,-1200,0.6 0,1200,0.6 fade q 0.08 1.9 0.3 lowpass 3500
     fx wail police.r pad 0 0.3 reverb 25 50 80
-    finish police.r police 1.95 0.3
+    finish police.r police 1.8 0.3
 }
 make_found() { # a lucky sparkle
     local parts=() t=0 i=0
@@ -588,12 +598,12 @@ sigh_voice() { # NAME PITCH-FROM PITCH-TO F1 F2 EXHALE: a breath in, a long brea
 make_sigh() { # hers
     sigh_voice her 250 190 850 1700 1.3
     fx her sigh.r pad 0 0.2 reverb 20 50 40
-    finish sigh.r sigh 1.85 0.2
+    finish sigh.r sigh 1.75 0.2
 }
 make_sigh_m() { # his, lower and sadder
     sigh_voice him 125 88 650 1200 1.45
     fx him sigh_m.r pad 0 0.2 reverb 25 50 50
-    finish sigh_m.r sigh_m 1.95 0.2
+    finish sigh_m.r sigh_m 1.9 0.2
 }
 
 all="dinner movie1 movie2 movie3 movie4 movie5 movie6 movie7 birds beach bowling rock play

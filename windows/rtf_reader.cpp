@@ -191,8 +191,8 @@ int clampToInt(long long v, int low, int high) {
 
 class Reader {
   public:
-    Reader(const QByteArray& rtf, QTextDocument& doc)
-        : p_(rtf.constData()), end_(rtf.constData() + rtf.size()), cursor_(&doc) {
+    Reader(QByteArrayView rtf, QTextDocument& doc)
+        : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(&doc) {
         stack_.emplace_back();
     }
 
@@ -405,8 +405,10 @@ class Reader {
             s.align = Qt::Alignment(info.value);
             break;
         case Word::Unicode:
-            unicode(param);
-            fallbackLeft_ = s.uc;
+            if (hasParam) {
+                unicode(param);
+                fallbackLeft_ = s.uc;
+            }
             break;
         case Word::UnicodeSkip:
             s.uc = clampToInt(param, 0, 255);
@@ -573,11 +575,12 @@ class Reader {
     bool colorGiven_ = false;
 };
 
-bool looksLikeRtf(const QByteArray& bytes) {
-    QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        view = view.sliced(3);
-    return view.trimmed().startsWith("{\\rtf");
+// Where the rich text starts, after a byte-order mark and blanks; -1 when the bytes are none.
+qsizetype rtfStart(const QByteArray& bytes) {
+    qsizetype at = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < bytes.size() && QChar::isSpace(static_cast<unsigned char>(bytes[at])))
+        ++at;
+    return QByteArrayView(bytes).sliced(at).startsWith("{\\rtf") ? at : -1;
 }
 
 } // namespace
@@ -586,8 +589,8 @@ void readRtf(const QByteArray& rtf, QTextDocument& doc) {
     const bool undo = doc.isUndoRedoEnabled();
     doc.setUndoRedoEnabled(false);
     doc.clear();
-    if (looksLikeRtf(rtf)) {
-        Reader(rtf, doc).run();
+    if (const qsizetype start = rtfStart(rtf); start >= 0) {
+        Reader(QByteArrayView(rtf).sliced(start), doc).run();
     } else {
         QStringDecoder utf8(QStringDecoder::Utf8);
         QString text = utf8(rtf);

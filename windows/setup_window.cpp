@@ -1,6 +1,7 @@
 // The set-up window and the desktop check.
 #include "setup_window.h"
 
+#include "blanks.h"
 #include "main_window.h"
 #include "numbers.h"
 #include "program.h"
@@ -192,7 +193,7 @@ void Form2::Command1_Click() {
     Form1* main = Program::get().showForm1();
     main->activateWindow();
     main->setFocus();
-    const QByteArray record = encodeAnsi(name_txt->text().trimmed(), nameLength);
+    const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);
     last_name = decodeAnsi(record);
     RecordFile file(lastFile, nameLength);
     file.write(1, record); // a name that cannot be saved is simply not offered next time

@@ -33,13 +33,14 @@ void SideWindow::unload() {
 void SideWindow::setClientSize(int width, int height) { setFixedSize(width, height); }
 
 void SideWindow::closeEvent(QCloseEvent* event) {
-    if (unloading_) {
+    // A close that the window did not ask for: its OK decides. The OK's own close() is lost
+    // while this one runs, so this close goes on when the OK has unloaded the window.
+    if (!unloading_)
+        systemClose();
+    if (unloading_)
         event->accept();
-        return;
-    }
-    // A close that the window did not ask for: its OK decides, and unloads it.
-    event->ignore();
-    systemClose();
+    else
+        event->ignore();
 }
 
 void SideWindow::reject() {

@@ -1,20 +1,10 @@
 // A new game: the state of a fresh game, her face and the stats shown beside the hearts.
+#include "blanks.h"
 #include "game.h"
 
 #include <algorithm>
 
 namespace {
-
-// Only blanks are trimmed from the name, as the name box holds one line of plain text.
-QString trimBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
 
 // A draw is 1..n; a bad one must still pick an existing row.
 int row(int draw, int rows) {

@@ -84,6 +84,7 @@ const TextCase textCases[] = {
     {"FieldShowsItsResult",
      "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt here}}.}",
      {"See here."}},
+    {"ByteOrderMarkAndBlanksBefore", "\xEF\xBB\xBF\r\n {\\rtf1 a}", {"a"}},
     {"Empty", "", {""}},
     {"NotRtfIsPlainText", "Just text\nline two", {"Just text", "line two"}},
     {"NotRtfUtf8", "caf\xc3\xa9", {QString::fromUtf8("café")}},

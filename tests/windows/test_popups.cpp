@@ -25,11 +25,11 @@ const char* nameOf(Popup which) {
     return names[static_cast<int>(which)];
 }
 
-// The loaded window of that name, or nullptr once its OK has unloaded it.
+// The window of that name, or nullptr once its OK has closed and deleted it.
 SideWindow* loaded(Popup which) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* side = qobject_cast<SideWindow*>(w))
-            if (!side->isUnloading() && side->objectName() == QLatin1String(nameOf(which)))
+            if (side->objectName() == QLatin1String(nameOf(which)))
                 return side;
     return nullptr;
 }

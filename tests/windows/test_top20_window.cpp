@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMovie>
+#include <QPointer>
 #include <QTableWidget>
 
 namespace {
@@ -273,11 +274,13 @@ TEST_F(Top20Test, OkOrACloseByTheSystemGivesTheMainWindowBack) {
         Form5* table = openFromMenu(main);
         ASSERT_NE(table, nullptr);
         ASSERT_FALSE(main->isEnabled());
+        const QPointer<Form5> gone = table;
         if (bySystem)
             table->close();
         else
             click(table->Command1);
         settle();
+        EXPECT_TRUE(gone.isNull());
         EXPECT_EQ(Program::get().find<Form5>(), nullptr);
         EXPECT_TRUE(main->isEnabled());
         EXPECT_TRUE(main->isVisible());
