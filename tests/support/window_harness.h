@@ -66,9 +66,20 @@ class WindowTest : public ::testing::Test {
         shell.folder = assets.isEmpty() ? work.path() : QString::fromLocal8Bit(assets);
         Shell::install(&shell);
         SoundOutput::install(&sound);
+        scriptDraws();
+    }
+
+    void scriptDraws() {
         auto scripted = std::make_unique<ScriptedDice>();
         dice = scripted.get();
         Program::get().setDice(std::move(scripted));
+    }
+
+    // Every window closed and the variables as at program start, within one test.
+    void restartProgram() {
+        Program::get().reset();
+        settle();
+        scriptDraws();
     }
 
     void TearDown() override {

@@ -87,8 +87,7 @@ TEST_F(SetupWindow, ThePointPoolCorrectsOverdrawnMoves) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.moved) + " to " + std::to_string(c.to));
-        Program::get().reset();
-        settle();
+        restartProgram();
         Form2* form2 = openSetup();
         QSlider* sliders[] = {form2->looks_sld, form2->smart_sld, form2->luck_sld};
         // The starting values are set as the game would, without a move of the player.

@@ -1,0 +1,147 @@
+// The main window's menus and its window events.
+#include "window_harness.h"
+
+#include "guide_window.h"
+#include "record_file.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+namespace {
+QAction* menuItem(Form1* main, const char* name) {
+    return main->findChild<QAction*>(QString::fromLatin1(name));
+}
+} // namespace
+
+using Menus = WindowTest;
+
+TEST_F(Menus, TheMenuTreeHasItsCaptionsInOrder) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    QStringList bar;
+    for (QAction* a : main->menuBar()->actions())
+        bar << a->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Top 20 DAMSELLA getters", "&Sounds", "&Help"}));
+    auto captions = [main](const char* menu) {
+        QStringList items;
+        for (QAction* a : main->findChild<QMenu*>(QString::fromLatin1(menu))->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return items;
+    };
+    EXPECT_EQ(captions("ngame"), (QStringList{"Start &New Game", "&Play Again", "-", "&Exit"}));
+    EXPECT_EQ(captions("snds"), (QStringList{"Enabled"}));
+    EXPECT_EQ(captions("help"), (QStringList{"Quick Start Guide", "Online Help", "-", "About"}));
+}
+
+TEST_F(Menus, PlayAgainInTheMiddleOfAGameKeepsHer) {
+    Form1* main = start("Bob", 7, 6); // Julia
+    ASSERT_NE(main, nullptr);
+    const QString face = main->Picture7->toolTip();
+    click(main->Command[2]);
+    main->sndenable->trigger(); // sounds off
+    Program::get().g.said_yes = true;
+    main->Command[3]->setEnabled(true);
+    dice->push(9); // date_needed 29
+    menuItem(main, "rstart")->trigger();
+    settle();
+    EXPECT_EQ(Program::get().g.Gname, "Julia");
+    EXPECT_EQ(Program::get().g.date_needed, 29);
+    EXPECT_EQ(main->Picture7->toolTip(), face);
+    EXPECT_EQ(main->money_lbl->text(), "Bank Balance: $50");
+    EXPECT_EQ(main->days_lbl->text(), "Day 1");
+    EXPECT_EQ(main->heart_rate->text(), "10");
+    EXPECT_FALSE(main->Command[3]->isEnabled());
+    EXPECT_TRUE(main->sndenable->isChecked());
+    EXPECT_TRUE(Program::get().g.snd_on);
+}
+
+TEST_F(Menus, StartNewGameOpensAFreshSetupWindow) {
+    Form1* main = start("Bob", 1, 1);
+    ASSERT_NE(main, nullptr);
+    Program::get().loadForm2()->looks_sld->setValue(70);
+    menuItem(main, "newgame")->trigger();
+    settle();
+    EXPECT_EQ(Program::get().form1(), nullptr);
+    Form2* form2 = Program::get().form2();
+    ASSERT_NE(form2, nullptr);
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(form2->name_txt->text(), "Bob");
+    EXPECT_EQ(form2->looks_sld->value(), 50);
+    EXPECT_EQ(form2->points->text(), "Points Left :0");
+    // START draws a new woman again.
+    Form1* next = start("Bob", 5, 10);
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(Program::get().g.Gname, "Naomi");
+}
+
+TEST_F(Menus, ExitEndsTheProgramAtOnce) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EXIT(menuItem(main, "exit")->trigger(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Menus, GuideSettingIsReadOnceAtTheFirstActivation) {
+    struct Case {
+        const char* name;
+        QByteArray file; // "<none>" for no file
+        bool guide;
+    };
+    const Case cases[] = {
+        {"missing", "<none>", false},
+        {"one", QByteArray("\x01\x00", 2), true},
+        {"one with more bytes", QByteArray("\x01\x00\x07\x08", 4), true},
+        {"zero", QByteArray("\x00\x00", 2), false},
+        {"two", QByteArray("\x02\x00", 2), false},
+        {"empty", QByteArray(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restartProgram();
+        QFile::remove("tuteshow");
+        if (c.file != "<none>") {
+            QFile f("tuteshow");
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.file);
+        }
+        Form1* main = start();
+        ASSERT_NE(main, nullptr);
+        main->activateWindow();
+        settle();
+        tute_frm* guide = Program::get().find<tute_frm>();
+        EXPECT_EQ(guide != nullptr, c.guide);
+        EXPECT_EQ(main->isEnabled(), !c.guide);
+        EXPECT_EQ(Program::get().g.tute_checked, 1);
+        // A missing setting is left behind empty; an existing one is never changed by reading.
+        QFile f("tuteshow");
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.file == "<none>" ? QByteArray() : c.file);
+    }
+}
+
+TEST_F(Menus, ClosingTheMainWindowTakesTheGuideWithIt) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    menuItem(main, "qsg")->trigger();
+    settle();
+    ASSERT_NE(Program::get().find<tute_frm>(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    main->close();
+    settle();
+    EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
+    EXPECT_EQ(Program::get().form1(), nullptr);
+    EXPECT_EQ(Program::get().form2(), nullptr);
+    EXPECT_EQ(Program::get().loadedWindows(), 0);
+}
+
+TEST_F(Menus, OnlineHelpPointsAtThePageInTheGameFolder) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->txtUrl->text().startsWith("file://"));
+    EXPECT_TRUE(main->txtUrl->text().endsWith("/swooncraft-faq.html"));
+    EXPECT_FALSE(main->txtUrl->isVisibleTo(main));
+}
