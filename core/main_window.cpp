@@ -125,6 +125,7 @@ void Form1::buildControls() {
         button->setToolTip(QString::fromLatin1(a.tip));
         button->setGeometry(a.place);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFont(gameFont(QStringLiteral("MS Sans Serif"), 7.5));
         QIcon icon(QStringLiteral(":/design/%1.png").arg(QString::fromLatin1(a.picture)));
         if (a.index == 3)
             icon.addFile(QStringLiteral(":/design/wine_grey.png"), QSize(), QIcon::Disabled);
@@ -207,6 +208,7 @@ void Form1::buildControls() {
     Do_List->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Do_List->setItemDelegate(new TabStopDelegate(Do_List));
     Do_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    Do_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
     connect(Do_List, &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { game_.Do_List_Click(Do_List->row(item)); });

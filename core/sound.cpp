@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QPointer>
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
@@ -20,8 +21,13 @@ quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
 SoundOutput& SoundOutput::current() {
     if (installed)
         return *installed;
-    static QtSoundOutput speakers;
-    return speakers;
+    // Owned by the application, so that the player goes before Qt Multimedia does.
+    static QPointer<QtSoundOutput> speakers;
+    if (!speakers) {
+        speakers = new QtSoundOutput();
+        speakers->setParent(QCoreApplication::instance());
+    }
+    return *speakers;
 }
 
 void SoundOutput::install(SoundOutput* output) { installed = output; }
@@ -63,7 +69,7 @@ int wavDurationMs(const QString& path) {
 }
 
 QtSoundOutput::QtSoundOutput() = default;
-QtSoundOutput::~QtSoundOutput() { delete effect_; }
+QtSoundOutput::~QtSoundOutput() = default; // the effect is a child
 
 void QtSoundOutput::play(const QString& path, bool waitForEnd) {
     // A new sound cuts off the one still playing.
@@ -78,7 +84,7 @@ void QtSoundOutput::play(const QString& path, bool waitForEnd) {
             QApplication::beep();
         return;
     }
-    effect_ = new QSoundEffect();
+    effect_ = new QSoundEffect(this);
     QSoundEffect* effect = effect_;
     if (!waitForEnd) {
         QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {

@@ -38,7 +38,7 @@ fi
 im=convert-im6.q16
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-export SOURCE_DATE_EPOCH=0
+export SOURCE_DATE_EPOCH=0 PYTHONDONTWRITEBYTECODE=1
 
 # PNG without time stamps or comments.
 png_out() { # src.png dest.png [extra convert options before the output]
@@ -75,6 +75,7 @@ png_out "$tmp/wine.png" "PNG32:$design/wine_grey.png" -colorspace Gray -colorspa
 
 {
     echo '<!DOCTYPE RCC><RCC version="1.0">'
+    echo '<!-- The pictures compiled into the game; written by tools/make_art.sh -->'
     echo '<qresource prefix="/design">'
     for name in "${design_names[@]}" wine_grey; do
         echo "    <file alias=\"$name.png\">$name.png</file>"

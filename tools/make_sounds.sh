@@ -4,6 +4,8 @@
 # Usage: tools/make_sounds.sh [output folder]
 # The same tools give the same bytes: sox runs repeatable (-R, fixed noise seeds) and without
 # dither (-D), espeak-ng is deterministic, and nothing depends on the clock.
+# The bend lists of contour are meant to split into words, and sound names hold no blanks.
+# shellcheck disable=SC2046,SC2206
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -27,8 +29,8 @@ w() { printf '%s/%s.wav' "$T" "$1"; }
 # band-limited, so they are made at four times the rate and filtered down (pluck only works at
 # 44.1 kHz); synth writes at full scale, so the effects after it get 9 dB of headroom.
 # Falling sweeps are linear (f1:f2): this sox's exponential sweep gives silence downwards.
-EFFECTS=" bandpass bend chorus echo fade gain highpass lowpass overdrive pad phaser pitch remix
-    repeat reverb silence tremolo trim "
+EFFECTS=" bandpass bend chorus echo fade gain highpass lowpass overdrive pad phaser pitch "
+EFFECTS+="remix repeat reverb silence tremolo trim "
 gen() {
     local name=$1 ch=$2
     shift 2
@@ -129,12 +131,12 @@ tone() {
 chord() {
     local name=$1 type=$2 notes=$3 len=$4 att=$5 rel=$6
     shift 6
-    local spec=() n=0
+    local voices=() n=0
     for note in $notes; do
-        spec+=("$type" "$(hz "$note")")
+        voices+=("$type" "$(hz "$note")")
         n=$((n + 1))
     done
-    gen "$name" "$n" synth "$len" "${spec[@]}" remix - fade q "$att" "$len" "$rel" "$@"
+    gen "$name" "$n" synth "$len" "${voices[@]}" remix - fade q "$att" "$len" "$rel" "$@"
 }
 
 # contour SECONDS RATE DEPTH-FROM DEPTH-TO "TIME:CENTS ...": bend arguments for a pitch that
@@ -230,7 +232,7 @@ make_movie1() { # a fanfare: ta-ta-ta-taaa
 make_movie2() { # spooky: a wavering theremin over a trembling organ
     gen theremin 1 synth 1.9 sine 620 bend -f 60 \
         $(contour 1.85 6 35 50 "0:0 0.45:700 1.0:200 1.6:600 1.85:500") \
-        overdrive 3 fade q 0.25 1.9 0.5
+        overdrive 3 fade q 0.25 -0 0.5
     chord organ triangle "D3 F3 Ab3 B3" 1.9 0.4 0.6 tremolo 4.5 45 lowpass 1500
     gen wind 1 synth 1.9 pinknoise lowpass 700 highpass 200 fade q 0.6 1.9 0.8
     scene movie2 theremin 0 0.55 organ 0 0.5 wind 0 0.12
@@ -241,7 +243,7 @@ make_movie3() { # romance: strings swell, a violin rises over them
     chord s1 sawtooth "F3 C4 A4 E5" 1.0 0.35 0.3 lowpass 1700 chorus 0.6 0.9 45 0.5 0.3 2 -s
     chord s2 sawtooth "D3 A3 F4 C5" 1.0 0.3 0.5 lowpass 1700 chorus 0.6 0.9 45 0.5 0.3 2 -s
     gen violin 1 synth 1.8 sawtooth "$(hz C5)" bend -f 60 \
-        $(contour 1.75 5.5 0 28 "0:0 0.5:0 0.7:900 1.75:900") lowpass 2800 fade q 0.25 1.8 0.5
+        $(contour 1.75 5.5 0 28 "0:0 0.5:0 0.7:900 1.75:900") lowpass 2800 fade q 0.25 -0 0.5
     scene movie3 s1 0 0.5 s2 0.9 0.5 violin 0 0.35
     fx movie3 movie3.r pad 0 0.4 reverb 75 50 100
     finish movie3.r movie3 1.8 0.4
@@ -262,9 +264,9 @@ make_movie4() { # action: boom, boom, BRAAAM
 make_movie5() { # comedy: a spring goes boi-oi-oing, a slide whistle answers
     gen boing 1 synth 0.85 triangle 190 bend -f 80 \
         $(contour 0.8 13 320 40 "0:0 0.5:500 0.8:500") lowpass 3000 \
-        fade q 0.012 0.85 0.6
+        fade q 0.012 -0 0.6
     gen slide 1 synth 0.75 sine 700 bend -f 60 $(contour 0.7 0 0 0 "0:0 0.35:1500 0.7:300") \
-        fade q 0.05 0.75 0.15
+        fade q 0.05 -0 0.15
     scene movie5 boing 0 0.8 slide 0.85 0.45
     fx movie5 movie5.r pad 0 0.2 reverb 20 50 40
     finish movie5.r movie5 1.75 0.15
@@ -287,9 +289,9 @@ make_movie6() { # science fiction: a rising sweep through a phaser, then bleeps
 make_movie7() { # western: a twanging guitar and a lonely whistle
     gen twang1 1 synth 1.4 pluck "$(hz E2)" 0 0 60 lowpass 2500 fade l 0 1.4 1.4
     gen twang2 1 synth 1.1 pluck "$(hz B2)" 0 0 60 bend 0.25,-200,0.3 lowpass 2500 \
-        fade l 0 1.1 1.1
+        fade l 0 -0 1.1
     gen whistle 1 synth 1.1 sine "$(hz E5)" bend -f 60 \
-        $(contour 1.05 6 0 35 "0:0 0.12:0 0.25:700 0.45:700 0.7:500") fade q 0.06 1.1 0.4
+        $(contour 1.05 6 0 35 "0:0 0.12:0 0.25:700 0.45:700 0.7:500") fade q 0.06 -0 0.4
     scene movie7 twang1 0 0.7 twang2 0.3 0.6 whistle 0.7 0.32
     fx movie7 movie7.r pad 0 0.4 echo 0.8 0.6 180 0.3 reverb 55 60 70
     finish movie7.r movie7 1.8 0.3
@@ -317,7 +319,7 @@ make_birds() {
 }
 gull() { # NAME: one call, a quick rise and a long fall
     gen "$1" 1 synth 0.35 sawtooth 1250 bend 0,500,0.06 0,-800,0.25 \
-        bandpass 1900 1.3k lowpass 4000 tremolo 40 30 fade q 0.02 0.35 0.12
+        bandpass 1900 1.3k lowpass 4000 tremolo 40 30 fade q 0.02 -0 0.12
 }
 make_beach() {
     gen surf 1 synth 1.9 brownnoise lowpass 900 fade q 0.7 1.9 0.9
@@ -536,7 +538,7 @@ make_humpf() { # an annoyed "hmph", through the nose
 }
 make_police() { # a wailing siren
     gen wail 2 synth 1.9 triangle 640 sine 1280 remix 1v0.7,2v0.2 \
-        bend -f 50 0,1200,0.6 0,-1200,0.6 0,1200,0.6 fade q 0.08 1.9 0.3 lowpass 3500
+        bend -f 50 0,1200,0.6 0,-1200,0.6 0,1200,0.6 fade q 0.08 -0 0.3 lowpass 3500
     fx wail police.r pad 0 0.3 reverb 25 50 80
     finish police.r police 1.8 0.3
 }
@@ -560,9 +562,9 @@ make_found() { # a lucky sparkle
 make_cat() { # a stepped-on cat: a sudden high yowl, bright at first, then falling to "ow"
     gen cry 1 synth 0.95 sawtooth 520 bend -f 60 \
         $(contour 0.9 7 15 40 "0:0 0.1:1150 0.3:1000 0.9:150") tremolo 28 25
-    fx cry bright bandpass 2600 900h bandpass 2600 1500h fade t 0.01 0.95 0.7
-    fx cry round lowpass 900 lowpass 1300 fade t 0.25 0.95 0.35
-    fx cry body bandpass 1100 600h fade q 0.02 0.95 0.4
+    fx cry bright bandpass 2600 900h bandpass 2600 1500h fade t 0.01 -0 0.7
+    fx cry round lowpass 900 lowpass 1300 fade t 0.25 -0 0.35
+    fx cry body bandpass 1100 600h fade q 0.02 -0 0.4
     scene cat bright 0 0.35 body 0 0.5 round 0 0.6
     fx cat cat.r pad 0 0.15 reverb 15 50 30
     finish cat.r cat 1.05 0.1

@@ -1,7 +1,6 @@
 // Checks that every picture the game shows loads at the size its window was laid out for.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -110,16 +109,7 @@ QString pathOf(const Picture& p) {
 
 class Pictures : public ::testing::TestWithParam<Picture> {
   protected:
-    static void SetUpTestSuite() {
-        // Image formats such as GIF come as plugins, which want an application object.
-        if (QCoreApplication::instance() == nullptr) {
-            static int argc = 1;
-            static char arg0[] = "asset_tests";
-            static char* argv[] = {arg0, nullptr};
-            static QCoreApplication app(argc, argv);
-        }
-        initDesignPictures();
-    }
+    static void SetUpTestSuite() { initDesignPictures(); }
 };
 
 TEST_P(Pictures, LoadsAtItsSize) {

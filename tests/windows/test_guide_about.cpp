@@ -64,6 +64,10 @@ const SettingCase settingCases[] = {
     {"AHalfRecordReadsAsEmpty", QByteArray::fromHex("01"), false, false, QByteArray::fromHex("01")},
 };
 
+void PrintTo(const SettingCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class GuideSetting : public MenuTest, public ::testing::WithParamInterface<SettingCase> {};
 
 TEST_P(GuideSetting, DecidesTheGuideAtTheFirstStartAndItsOkStoresTheTick) {
@@ -96,7 +100,7 @@ TEST_P(GuideSetting, DecidesTheGuideAtTheFirstStartAndItsOkStoresTheTick) {
 std::string settingName(const ::testing::TestParamInfo<SettingCase>& c) {
     return c.param.what;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, GuideSetting, ::testing::ValuesIn(settingCases), settingName);
+INSTANTIATE_TEST_SUITE_P(Guide, GuideSetting, ::testing::ValuesIn(settingCases), settingName);
 
 class GuideTest : public MenuTest {};
 

@@ -182,6 +182,10 @@ struct NewScoreCase {
     double record21; // the spare slot after the sort
 };
 
+void PrintTo(const NewScoreCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
 class Top20NewScore : public Top20Test, public ::testing::WithParamInterface<NewScoreCase> {};
 
 std::vector<Entry> twentyEntries() {
@@ -242,7 +246,7 @@ TEST_P(Top20NewScore, IsSortedInAndHighlighted) {
 std::string caseName(const ::testing::TestParamInfo<NewScoreCase>& c) {
     return c.param.what;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Top20NewScore, ::testing::ValuesIn(newScoreCases), caseName);
+INSTANTIATE_TEST_SUITE_P(Top20, Top20NewScore, ::testing::ValuesIn(newScoreCases), caseName);
 
 TEST_F(Top20Test, FromTheMenuNothingIsRedAndEqualOlderEntriesSwapAtEachOpening) {
     writeScores({{"Ann", 500}, {"Cid", 500}, {"Dee", 100}});

@@ -36,10 +36,10 @@ def hearts_frame(f, n):
     o = ["<defs>%s</defs>" % RED_DEFS, '<rect width="110" height="110" fill="#fff"/>']
     o.append('<circle cx="55" cy="55" r="50" fill="#fff0f4"/>')
     floaters = [  # x, start y, size, phase, sway, colour
-        (20, 92, 14, 0.00, 4, "url(#pink)"), (90, 88, 12, 0.19, 4, "url(#red)"),
-        (34, 70, 10, 0.44, 3, "url(#red)"), (78, 96, 15, 0.56, 4, "url(#pink)"),
-        (56, 100, 9, 0.81, 3, "url(#pink)"), (98, 62, 8, 0.31, 2, "url(#pink)"),
-        (10, 58, 9, 0.69, 2, "url(#red)"),
+        (20, 92, 19, 0.00, 4, "url(#pink)"), (90, 88, 16, 0.19, 4, "url(#red)"),
+        (32, 72, 13, 0.44, 3, "url(#red)"), (80, 98, 20, 0.56, 4, "url(#pink)"),
+        (56, 102, 12, 0.81, 3, "url(#pink)"), (98, 64, 11, 0.31, 2, "url(#pink)"),
+        (12, 60, 12, 0.69, 2, "url(#red)"),
     ]
     back, front = [], []
     for i, (x, y0, size, ph, sway, col) in enumerate(floaters):

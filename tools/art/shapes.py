@@ -56,7 +56,7 @@ def puffs(cx, cy, rx, ry, n, depth, a0=0.0, a1=360.0, phase=0.0):
 
 
 def scallop_line(points, bulge, start=True):
-    """Path pieces through the points, each span bowing out by `bulge` to its right-hand side."""
+    """Path segments through the points, each span bowing out by `bulge` to its right-hand side."""
     d = "M%.1f,%.1f" % points[0] if start else ""
     for (x0, y0), (x1, y1) in zip(points, points[1:]):
         mx, my = (x0 + x1) / 2, (y0 + y1) / 2
