@@ -4,6 +4,7 @@
 #include "about_box.h"
 #include "fonts.h"
 #include "guide_window.h"
+#include "pictures.h"
 #include "popups.h"
 #include "program.h"
 #include "record_file.h"
@@ -48,15 +49,6 @@ QLabel* panel(QWidget* parent, const QRect& place, const QString& background) {
     p->setFrameShadow(QFrame::Sunken);
     p->setStyleSheet(QStringLiteral("background-color: %1;").arg(background));
     return p;
-}
-
-QLabel* image(QWidget* parent, const QString& name, const QString& resource, const QRect& place) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setPixmap(QPixmap(resource));
-    label->setScaledContents(true);
-    return label;
 }
 
 // The help address: a bare file name is the page that ships in the game folder.
@@ -270,17 +262,17 @@ void Form1::buildControls() {
                                .arg(b.fill));
         *b.bar = bar;
     }
-    image(frame3, QStringLiteral("Image2"), QStringLiteral(":/design/goofy.png"),
+    pictureLabel(frame3, QStringLiteral("Image2"), QStringLiteral(":/design/goofy.png"),
           twips(2880, 120, 375, 375));
-    image(frame3, QStringLiteral("Image1"), QStringLiteral(":/design/cool.png"),
+    pictureLabel(frame3, QStringLiteral("Image1"), QStringLiteral(":/design/cool.png"),
           twips(6720, 120, 360, 360));
-    image(frame3, QStringLiteral("Image3"), QStringLiteral(":/design/bulb_off.png"),
+    pictureLabel(frame3, QStringLiteral("Image3"), QStringLiteral(":/design/bulb_off.png"),
           twips(2880, 480, 360, 360));
-    image(frame3, QStringLiteral("Image4"), QStringLiteral(":/design/bulb_on.png"),
+    pictureLabel(frame3, QStringLiteral("Image4"), QStringLiteral(":/design/bulb_on.png"),
           twips(6720, 525, 360, 360));
-    image(frame3, QStringLiteral("Image6"), QStringLiteral(":/design/black_cat.png"),
+    pictureLabel(frame3, QStringLiteral("Image6"), QStringLiteral(":/design/black_cat.png"),
           twips(2760, 840, 480, 480));
-    image(frame3, QStringLiteral("Image5"), QStringLiteral(":/design/clover.png"),
+    pictureLabel(frame3, QStringLiteral("Image5"), QStringLiteral(":/design/clover.png"),
           twips(6720, 960, 345, 315));
 
     txtUrl = new QLineEdit(helpAddress(), client);

@@ -179,6 +179,7 @@ speak() {
 # sound stands out from the others.
 finish() {
     local name=$1 file=$out/$2.wav len=$3 fadeout=${4:-0.08}
+    len=$(awk -v a="$len" -v b="$(sox --i -D "$(w "$name")")" 'BEGIN { print (a < b) ? a : b }')
     "${SOX[@]}" "$(w "$name")" "${WORK[@]}" "$(w "$name.end")" highpass 40 trim 0 "$len" \
         fade q 0.004 -0 "$fadeout" gain -n -3
     local adjust
@@ -289,7 +290,7 @@ make_movie6() { # science fiction: a rising sweep through a phaser, then bleeps
 make_movie7() { # western: a twanging guitar and a lonely whistle
     gen twang1 1 synth 1.4 pluck "$(hz E2)" 0 0 60 lowpass 2500 fade l 0 1.4 1.4
     gen twang2 1 synth 1.1 pluck "$(hz B2)" 0 0 60 bend 0.25,-200,0.3 lowpass 2500 \
-        fade l 0 -0 1.1
+        fade l 0 -0 1.05
     gen whistle 1 synth 1.1 sine "$(hz E5)" bend -f 60 \
         $(contour 1.05 6 0 35 "0:0 0.12:0 0.25:700 0.45:700 0.7:500") fade q 0.06 -0 0.4
     scene movie7 twang1 0 0.7 twang2 0.3 0.6 whistle 0.7 0.32

@@ -4,6 +4,7 @@
 #include "blanks.h"
 #include "main_window.h"
 #include "numbers.h"
+#include "pictures.h"
 #include "program.h"
 #include "record_file.h"
 #include "shell.h"
@@ -22,15 +23,6 @@ const QString lastFile = QStringLiteral("last");
 constexpr int nameLength = 20;
 constexpr int pool = 150;
 
-QLabel* picture(QWidget* parent, const QString& name, const QString& resource,
-                const QRect& place) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setGeometry(place);
-    label->setPixmap(QPixmap(resource));
-    label->setScaledContents(true);
-    return label;
-}
 } // namespace
 
 void CheckDesktop(QWidget* owner) {
@@ -56,7 +48,7 @@ Form2::Form2()
     setFixedSize(420, 452);
     setAutoFillBackground(true);
 
-    picture(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
+    pictureLabel(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
             QRect(0, 0, 420, 90));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Please enter your name"), this);
@@ -110,10 +102,10 @@ Form2::Form2()
         slider->setTickInterval(10);
         slider->setTickPosition(QSlider::TicksBelow);
         sliders[i] = slider;
-        picture(frame2, QStringLiteral("Image%1").arg(2 * i + 1),
+        pictureLabel(frame2, QStringLiteral("Image%1").arg(2 * i + 1),
                 QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 1),
                 QRect(10, y + 12, 32, 32));
-        picture(frame2, QStringLiteral("Image%1").arg(2 * i + 2),
+        pictureLabel(frame2, QStringLiteral("Image%1").arg(2 * i + 2),
                 QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 2),
                 QRect(358, y + 12, 32, 32));
     }
@@ -158,9 +150,7 @@ void Form2::Form_Load() {
 }
 
 void Form2::offerLastName() {
-    QString offered = last_name;
-    while (offered.endsWith(QLatin1Char(' ')))
-        offered.chop(1);
+    const QString offered = trimTrailingBlanks(last_name);
     name_txt->setText(offered);
     name_txt->setSelection(0, static_cast<int>(offered.size()));
 }

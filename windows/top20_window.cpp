@@ -1,6 +1,9 @@
 // The top-20 window: the score file read, the new win put in, sorted, shown, highlighted, saved.
 #include "top20_window.h"
 
+#include "animation.h"
+#include "blanks.h"
+
 #include "fonts.h"
 #include "program.h"
 #include "shell.h"
@@ -19,36 +22,6 @@ constexpr int gridRows = 21; // under the header row
 constexpr int columnWidths[5] = {23, 207, 83, 103, 83};
 constexpr int rowHeight = 17;
 
-// Only blanks count as padding; the name keeps anything else it holds.
-QString stripBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == QLatin1Char(' '))
-        ++first;
-    while (last > first && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.mid(first, last - first);
-}
-
-QString stripTrailingBlanks(const QString& text) {
-    qsizetype last = text.size();
-    while (last > 0 && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.left(last);
-}
-
-// An animation from the program's folder; a file that is missing or unreadable leaves the place
-// empty.
-void playAnimation(QLabel* place, const QString& fileName) {
-    const QString path = QDir(Shell::current().programFolder()).filePath(fileName);
-    auto* movie = new QMovie(path, QByteArray(), place);
-    if (!movie->isValid()) {
-        delete movie;
-        return;
-    }
-    place->setMovie(movie);
-    movie->start();
-}
 } // namespace
 
 ScoreTable& Form5::recs() {
@@ -136,7 +109,7 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     FillGrid();
     // A table that cannot be written is shown all the same; the game goes on.
     table.SaveScores(scoresFile);
-    Label1->setText(stripBlanks(table.recs[1].name));
+    Label1->setText(trimBlanks(table.recs[1].name));
     playAnimation(Gif89a1, QStringLiteral("champ.gif"));
     playAnimation(Gif89a2, QStringLiteral("champlbl.gif"));
 }
@@ -181,7 +154,7 @@ void Form5::HighlightNew() {
     const ScoreTable& table = recs();
     for (int i = 1; i <= 20; ++i) {
         const ScoreRec& rec = table.recs[i];
-        if (stripTrailingBlanks(rec.name) != g.win_name || rec.score != g.win_score)
+        if (trimTrailingBlanks(rec.name) != g.win_name || rec.score != g.win_score)
             continue;
         for (int column = 0; column < 5; ++column) {
             // An empty slot can match a record with an empty name and a score of 0.

@@ -1,6 +1,8 @@
 // The win screen.
 #include "win_screen.h"
 
+#include "animation.h"
+
 #include "fonts.h"
 #include "main_window.h"
 #include "program.h"
@@ -21,22 +23,6 @@ QLabel* animation(QWidget* parent, const char* name, const QRect& place) {
     label->setGeometry(place);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-// Plays a GIF of the program's folder; one that is missing or unreadable leaves the place empty.
-void play(QLabel* place, const QString& fileName) {
-    const QString path = QDir(Shell::current().programFolder()).filePath(fileName);
-    auto* movie = new QMovie(path, QByteArray(), place);
-    if (!movie->isValid() || !movie->jumpToFrame(0)) {
-        delete movie;
-        return;
-    }
-    // A picture bigger than its place is shrunk to fit; a smaller one keeps its size.
-    const QSize frame = movie->currentImage().size();
-    if (frame.width() > place->width() || frame.height() > place->height())
-        movie->setScaledSize(frame.scaled(place->size(), Qt::KeepAspectRatio));
-    place->setMovie(movie);
-    movie->start();
 }
 
 QLabel* resultLabel(QWidget* parent, const char* name, const QRect& frame, qreal points) {
@@ -89,9 +75,9 @@ Form3::Form3() {
     });
 
     // The load step.
-    play(Gif89a1, QStringLiteral("couple_kiss.gif"));
-    play(Gif89a2, QStringLiteral("hearts.gif"));
-    play(Gif89a3, QStringLiteral("hearts.gif"));
+    playAnimation(Gif89a1, QStringLiteral("couple_kiss.gif"));
+    playAnimation(Gif89a2, QStringLiteral("hearts.gif"));
+    playAnimation(Gif89a3, QStringLiteral("hearts.gif"));
     Label2->setText(QStringLiteral("OHH ... ") + Program::get().g.Pname +
                     QStringLiteral(" I Love you!!!"));
     if (Form1* main = Program::get().form1())

@@ -19,6 +19,10 @@ void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv) {
     previous = qInstallMessageHandler(quietOffscreen);
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("SWOON_TEST_ASSETS"))
+        qputenv("SWOON_TEST_ASSETS", SWOON_TEST_ASSETS_DIR);
+    if (qEnvironmentVariableIsEmpty("SWOON_GAME_DIR"))
+        qputenv("SWOON_GAME_DIR", SWOON_GAME_DIR_DEFAULT);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     QApplication app(argc, argv);

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -119,6 +120,16 @@ class WindowTest : public ::testing::Test {
         QTest::mouseClick(form2->Command1, Qt::LeftButton);
         settle();
         return Program::get().form1();
+    }
+
+    // Clicks row `row` of a list, as the player's mouse would.
+    static void clickRow(QListWidget* list, int row) {
+        QListWidgetItem* item = list->item(row);
+        ASSERT_NE(item, nullptr);
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+        settle();
     }
 
     static void click(QWidget* w) {

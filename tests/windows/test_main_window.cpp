@@ -9,14 +9,6 @@
 #include <QToolButton>
 
 namespace {
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    WindowTest::settle();
-}
-
 int visibleHearts(Form1* main) {
     int n = 0;
     for (QLabel* h : main->heart)

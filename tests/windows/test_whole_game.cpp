@@ -16,14 +16,6 @@
 #include <QToolButton>
 
 namespace {
-void clickRow(QListWidget* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    ASSERT_NE(item, nullptr);
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    WindowTest::settle();
-}
-
 template <class T> T* opened() { return Program::get().find<T>(); }
 } // namespace
 

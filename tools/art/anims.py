@@ -205,7 +205,8 @@ def champ_frame(f, n):
                  'stroke-width="4.2" stroke-linecap="round"/>' % (48 + side * 25, 48 + side * 23,
                                                                   48 + side * 17, 48 + side * 11,
                                                                   40 - lift))
-    # head
+    # head, a little below the cup so that his hands show round its foot
+    o.append('<g transform="translate(0 3.5)">')
     o.append('<path d="M44,64 L44,73 L52,73 L52,64 Z" fill="#d99a64" stroke="%s" stroke-width="1.2"/>'
              % INK)
     o.append('<ellipse cx="35" cy="56" rx="3" ry="4" fill="#f1c08f" stroke="%s" stroke-width="1.2"/>'
@@ -224,6 +225,7 @@ def champ_frame(f, n):
              'fill="#fff"/>')
     o.append('<g fill="#ff7d8c" fill-opacity="0.45"><ellipse cx="39" cy="60" rx="2.6" ry="1.5"/>'
              '<ellipse cx="57" cy="60" rx="2.6" ry="1.5"/></g>')
+    o.append("</g>")
     # the trophy
     y = -lift
     o.append('<g transform="translate(0 %.2f)" stroke="%s" stroke-width="1.3" '
@@ -242,7 +244,7 @@ def champ_frame(f, n):
              'stroke-linecap="round" stroke-opacity="0.85" transform="translate(0 %.2f)"/>' % y)
     for hx in (37.5, 58.5):
         o.append('<ellipse cx="%.2f" cy="%.2f" rx="3.8" ry="3.4" fill="#f1c08f" stroke="%s" '
-                 'stroke-width="1.2"/>' % (hx, 38.4 - lift, INK))
+                 'stroke-width="1.2"/>' % (hx, 37.6 - lift, INK))
     # twinkles round the cup
     for k, (sx, sy, r) in enumerate(((24, 8, 6), (74, 12, 6.5), (18, 30, 4.5), (80, 34, 4.5),
                                      (48, -2, 0))):
