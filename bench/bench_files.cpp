@@ -1,0 +1,57 @@
+// How long the guide takes to read and the score table to load, sort and save.
+#include "rtf_reader.h"
+#include "score_table.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextDocument>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void readGuide(benchmark::State& state) {
+    QFile file(QStringLiteral(SWOON_TEST_ASSETS_DIR "/qsguide.rtf"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("qsguide.rtf is missing");
+        return;
+    }
+    const QByteArray rtf = file.readAll();
+    for (auto _ : state) {
+        QTextDocument doc;
+        readRtf(rtf, doc);
+        benchmark::DoNotOptimize(doc.characterCount());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * rtf.size());
+}
+BENCHMARK(readGuide);
+
+void openTheTable(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Scores"));
+    ScoreTable table;
+    for (int i = 1; i <= 21; ++i) {
+        table.recs[static_cast<std::size_t>(i)].name = QStringLiteral("Player %1").arg(i, 12);
+        table.recs[static_cast<std::size_t>(i)].score = 1000.0 * (i % 7);
+    }
+    table.SaveScores(path);
+    // What the top-20 window does at every opening.
+    for (auto _ : state) {
+        ScoreTable t;
+        t.LoadScores(path);
+        t.SortScores();
+        benchmark::DoNotOptimize(t.SaveScores(path));
+    }
+}
+BENCHMARK(openTheTable);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
