@@ -196,7 +196,15 @@ class Reader {
         stack_.emplace_back();
     }
 
+    // One edit for the whole document: edit by edit, many short runs take quadratic time.
     void run() {
+        cursor_.beginEditBlock();
+        read();
+        cursor_.endEditBlock();
+    }
+
+  private:
+    void read() {
         while (p_ < end_) {
             const char c = *p_++;
             switch (c) {
@@ -235,7 +243,6 @@ class Reader {
         flush();
     }
 
-  private:
     State& top() { return stack_.back(); }
 
     void openGroup() {
