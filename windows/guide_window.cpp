@@ -49,6 +49,7 @@ tute_frm::tute_frm() {
     QFile guide(QStringLiteral("qsguide.rtf"));
     if (guide.open(QIODevice::ReadOnly))
         readRtf(guide.read(maxGuideSize), *tute_rtf->document());
+    tute_rtf->moveCursor(QTextCursor::Start); // the guide opens at its beginning
 }
 
 void tute_frm::ok_cmd_Click() {

@@ -18,6 +18,9 @@ namespace {
 constexpr int maxDepth = 1000;
 constexpr long long numberCap = 1'000'000'000'000LL; // digits past it are read but not counted
 constexpr int defaultHalfPoints = 24;
+constexpr int maxTwips = 31680; // 22 inches
+constexpr qsizetype maxTabs = 64;
+constexpr qreal twipsPerPixel = 15.0;
 
 // Windows-1252 at 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
 constexpr char16_t cp1252High[32] = {
@@ -54,9 +57,20 @@ struct CharProps {
     bool operator==(const CharProps&) const = default;
 };
 
+// The look of a paragraph; lengths in twips, as the file gives them.
+struct ParaProps {
+    Qt::Alignment align = Qt::AlignLeft;
+    int leftIndent = 0;  // \li
+    int firstIndent = 0; // \fi, may be negative for a hanging indent
+    int spaceBefore = 0; // \sb
+    int spaceAfter = 0;  // \sa
+    QList<int> tabs;     // \tx
+    bool operator==(const ParaProps&) const = default;
+};
+
 struct State {
     CharProps chars;
-    Qt::Alignment align = Qt::AlignLeft;
+    ParaProps para;
     int uc = 1; // characters of fallback after \uN
     Destination dest = Destination::Text;
 };
@@ -76,6 +90,11 @@ enum class Word {
     Plain,
     Pard,
     Align,
+    LeftIndent,
+    FirstIndent,
+    SpaceBefore,
+    SpaceAfter,
+    TabStop,
     Unicode,
     UnicodeSkip,
     Bin,
@@ -126,6 +145,11 @@ const std::unordered_map<std::string_view, WordInfo>& words() {
             {"deff", {Word::DefaultFont}},
             {"plain", {Word::Plain}},
             {"pard", {Word::Pard}},
+            {"li", {Word::LeftIndent}},
+            {"fi", {Word::FirstIndent}},
+            {"sb", {Word::SpaceBefore}},
+            {"sa", {Word::SpaceAfter}},
+            {"tx", {Word::TabStop}},
             {"ql", {Word::Align, Qt::AlignLeft}},
             {"qc", {Word::Align, Qt::AlignHCenter}},
             {"qr", {Word::Align, Qt::AlignRight}},
@@ -406,10 +430,27 @@ class Reader {
             ch = CharProps();
             break;
         case Word::Pard:
-            s.align = Qt::AlignLeft;
+            s.para = ParaProps();
             break;
         case Word::Align:
-            s.align = Qt::Alignment(info.value);
+            s.para.align = Qt::Alignment(info.value);
+            break;
+        // Indents and spaces beyond a page's width are the file's mistake, not a layout.
+        case Word::LeftIndent:
+            s.para.leftIndent = clampToInt(param, 0, maxTwips);
+            break;
+        case Word::FirstIndent:
+            s.para.firstIndent = clampToInt(param, -maxTwips, maxTwips);
+            break;
+        case Word::SpaceBefore:
+            s.para.spaceBefore = clampToInt(param, 0, maxTwips);
+            break;
+        case Word::SpaceAfter:
+            s.para.spaceAfter = clampToInt(param, 0, maxTwips);
+            break;
+        case Word::TabStop:
+            if (s.para.tabs.size() < maxTabs)
+                s.para.tabs.append(clampToInt(param, 0, maxTwips));
             break;
         case Word::Unicode:
             if (hasParam) {
@@ -491,7 +532,7 @@ class Reader {
             run_.append(c);
             if (!second.isNull())
                 run_.append(second);
-            alignBlock();
+            formatBlock();
             break;
         case Destination::FontTable:
             fontName_.append(c);
@@ -507,19 +548,33 @@ class Reader {
         if (top().dest != Destination::Text)
             return;
         flush();
-        alignBlock();
+        formatBlock();
         cursor_.insertBlock();
     }
 
-    // The alignment last given in a paragraph is the paragraph's.
-    void alignBlock() {
-        const Qt::Alignment align = top().align;
-        if (align == blockAlign_)
+    // The paragraph properties last given in a paragraph are the paragraph's.
+    void formatBlock() {
+        const ParaProps& para = top().para;
+        if (blockFormatted_ && para == blockProps_)
             return;
         QTextBlockFormat block = cursor_.blockFormat();
-        block.setAlignment(align);
+        block.setAlignment(para.align);
+        block.setLeftMargin(para.leftIndent / twipsPerPixel);
+        block.setTextIndent(para.firstIndent / twipsPerPixel);
+        block.setTopMargin(para.spaceBefore / twipsPerPixel);
+        block.setBottomMargin(para.spaceAfter / twipsPerPixel);
+        // The file measures tab stops from the page's margin; the layout measures them from
+        // where the first line begins, which bullets with a hanging indent depend on.
+        QList<QTextOption::Tab> tabs;
+        for (const int tx : para.tabs) {
+            const int fromLine = tx - para.leftIndent - para.firstIndent;
+            if (fromLine > 0)
+                tabs.append(QTextOption::Tab(fromLine / twipsPerPixel, QTextOption::LeftTab));
+        }
+        block.setTabPositions(tabs);
         cursor_.setBlockFormat(block);
-        blockAlign_ = align;
+        blockProps_ = para;
+        blockFormatted_ = true;
     }
 
     void flush() {
@@ -568,7 +623,8 @@ class Reader {
 
     QString run_;
     CharProps runProps_;
-    Qt::Alignment blockAlign_; // none yet: the first paragraph gets its own
+    ParaProps blockProps_;
+    bool blockFormatted_ = false; // none yet: the first paragraph gets its own
 
     QHash<int, QString> fonts_;
     int fontNumber_ = -1;

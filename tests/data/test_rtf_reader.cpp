@@ -170,6 +170,29 @@ TEST(RtfFormat, ParagraphsTakeTheirAlignment) {
     }
 }
 
+TEST(RtfFormat, BulletsKeepTheirHangingIndentAndTabStop) {
+    QTextDocument doc;
+    // A bullet list as word processors write it, then a plain paragraph after \pard.
+    readRtf("{\\rtf1\\pard\\fi-360\\li720\\tx720\\sb30\\sa60 \\'95\\tab One\\par "
+            "\\'95\\tab Two\\par\\pard Plain}",
+            doc);
+    ASSERT_EQ(blocks(doc), QStringList({"\u2022\tOne", "\u2022\tTwo", "Plain"}));
+    for (QTextBlock b = doc.begin(); b != doc.end(); b = b.next()) {
+        SCOPED_TRACE(b.text().toStdString());
+        const QTextBlockFormat f = b.blockFormat();
+        const bool bullet = b.text().startsWith(QChar(0x2022));
+        EXPECT_DOUBLE_EQ(f.leftMargin(), bullet ? 48 : 0);
+        EXPECT_DOUBLE_EQ(f.textIndent(), bullet ? -24 : 0);
+        EXPECT_DOUBLE_EQ(f.topMargin(), bullet ? 2 : 0);
+        EXPECT_DOUBLE_EQ(f.bottomMargin(), bullet ? 4 : 0);
+        // The stop at the margin is measured from where the bulleted line begins.
+        ASSERT_EQ(f.tabPositions().size(), bullet ? 1 : 0);
+        if (bullet) {
+            EXPECT_DOUBLE_EQ(f.tabPositions()[0].position, 24);
+        }
+    }
+}
+
 TEST(RtfBroken, DeepNestingIsBoundedAndStillShown) {
     const int depth = 100000;
     const QByteArray open(depth, '{');
