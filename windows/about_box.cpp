@@ -46,11 +46,10 @@ Form13::Form13() {
     Label2 = noticeLine(this, "Label2", QStringLiteral("Copyright (c) 2026 Heartbeat Games"), 90);
     Label1 = noticeLine(this, "Label1", QStringLiteral("All rights reserved."), 106);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                         [this] { Command1_Click(); });
     Command1->setGeometry((noticeWidth - 81) / 2, 130, 81, 25);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, &Form13::Command1_Click);
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));

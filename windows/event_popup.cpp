@@ -21,14 +21,10 @@ EventPopup::EventPopup(const Design& design) {
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setWordWrap(true);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                         [this] { Command1_Click(); });
     Command1->setFixedSize(75, 25);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (!isUnloading())
-            Command1_Click();
-    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);

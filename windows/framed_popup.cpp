@@ -23,14 +23,10 @@ FramedPopup::FramedPopup(const Design& design) {
     inside->setContentsMargins(6, 4, 6, 4);
     inside->addWidget(Label1);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                         [this] { Command1_Click(); });
     Command1->setFixedSize(75, 25);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (!isUnloading())
-            Command1_Click();
-    });
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 2, 6, 6);

@@ -23,23 +23,15 @@ Form12::Form12() {
     Picture1->setPixmap(QPixmap(QStringLiteral(":/design/gameover.png")));
     Picture1->setScaledContents(true);
 
-    Command2 = new QPushButton(QStringLiteral("Play Again"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("Play Again"),
+                         [this] { Command2_Click(); });
     Command2->setGeometry(238, 14, 70, 25);
     Command2->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                         [this] { Command1_Click(); });
     Command1->setGeometry(238, 48, 70, 25);
     Command1->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25));
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (!isUnloading())
-            Command1_Click();
-    });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        if (!isUnloading())
-            Command2_Click();
-    });
 }
 
 void Form12::Command1_Click() {

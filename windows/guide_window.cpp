@@ -39,11 +39,10 @@ tute_frm::tute_frm() {
     dont_show_chk->setGeometry(10, 284, 220, 22);
     dont_show_chk->setChecked(false);
 
-    ok_cmd = new QPushButton(QStringLiteral("OK"), this);
-    ok_cmd->setObjectName(QStringLiteral("ok_cmd"));
+    ok_cmd = addButton(this, QStringLiteral("ok_cmd"), QStringLiteral("OK"),
+                       [this] { ok_cmd_Click(); });
     ok_cmd->setGeometry(477, 282, 81, 27);
     ok_cmd->setDefault(true);
-    connect(ok_cmd, &QPushButton::clicked, this, &tute_frm::ok_cmd_Click);
 
     // The load step: the guide comes from the working folder, not the program's.
     QFile guide(QStringLiteral("qsguide.rtf"));

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -31,6 +32,17 @@ void SideWindow::unload() {
 }
 
 void SideWindow::setClientSize(int width, int height) { setFixedSize(width, height); }
+
+QPushButton* SideWindow::addButton(QWidget* parent, const QString& name, const QString& caption,
+                                   std::function<void()> press) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    connect(button, &QPushButton::clicked, this, [this, press = std::move(press)] {
+        if (!unloading_)
+            press();
+    });
+    return button;
+}
 
 void SideWindow::closeEvent(QCloseEvent* event) {
     // A close that the window did not ask for: its OK decides. The OK's own close() is lost

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
+
+class QPushButton;
 
 class SideWindow : public QDialog {
     Q_OBJECT
@@ -24,6 +27,11 @@ class SideWindow : public QDialog {
 
     // The client area in pixels; the window keeps it.
     void setClientSize(int width, int height);
+
+    // One of the window's buttons. A second press while the window is already going (a double
+    // click on OK) does nothing.
+    QPushButton* addButton(QWidget* parent, const QString& name, const QString& caption,
+                           std::function<void()> press);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -84,15 +84,13 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     Score_list->setGeometry((520 - gridWidth) / 2, 110, gridWidth,
                             frame + header->height() + gridRows * rowHeight);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                         [this] { Command1_Click(); });
     Command1->setGeometry(154, 500, 97, 27);
     Command1->setDefault(true);
-    Command2 = new QPushButton(QStringLiteral("Play Again"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+    Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("Play Again"),
+                         [this] { Command2_Click(); });
     Command2->setGeometry(269, 500, 97, 27);
-    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
 
     // The load step.
     ProgramState& g = Program::get().g;

@@ -65,14 +65,10 @@ Form3::Form3() {
     days = resultLabel(this, "days", QRect(6, 252, 333, 40), 12);
     score = resultLabel(this, "score", QRect(6, 294, 333, 48), 14.25);
 
-    Command1 = new QPushButton(QStringLiteral("OK"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
+                         [this] { Command1_Click(); });
     Command1->setGeometry(135, 350, 75, 28);
     Command1->setDefault(true);
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        if (!isUnloading())
-            Command1_Click();
-    });
 
     // The load step.
     playAnimation(Gif89a1, QStringLiteral("couple_kiss.gif"));
