@@ -158,7 +158,7 @@ void Form1::buildControls() {
     money_lbl->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(192, 255, 192)));
     money_lbl->setToolTip(QStringLiteral("Amount of money you have"));
 
-    Picture7 = new QLabel(client);
+    Picture7 = new PictureBox(client);
     Picture7->setObjectName(QStringLiteral("Picture7"));
     Picture7->setGeometry(twips(5280, 120, 1575, 1695));
     Picture7->setFrameShape(QFrame::Box);
@@ -179,7 +179,7 @@ void Form1::buildControls() {
         QStringLiteral("color: %1; background-color: white;").arg(colour(192, 0, 0)));
     const QPixmap heartPicture(QStringLiteral(":/design/heart.png"));
     for (int i = 0; i < 21; ++i) {
-        auto* h = new QLabel(picture1);
+        auto* h = new PictureBox(picture1);
         h->setObjectName(QStringLiteral("heart%1").arg(i));
         h->setGeometry(twips(30, 5280 - 240 * i, 255, 255));
         h->setPixmap(heartPicture);
