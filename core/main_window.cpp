@@ -42,7 +42,9 @@ QRect twips(int left, int top, int width, int height) {
     return {left / 15, top / 15, width / 15, height / 15};
 }
 
-QString colour(int r, int g, int b) { return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b); }
+QString colour(int r, int g, int b) {
+    return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
+}
 
 QLabel* panel(QWidget* parent, const QRect& place, const QString& background) {
     auto* p = new QLabel(parent);
@@ -223,8 +225,8 @@ void Form1::buildControls() {
     cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
     cmd_ok->setGeometry(twips(4320, 2520, 855, 375));
     cmd_ok->setFont(gameFont(QStringLiteral("Arial"), 9, true));
-    cmd_ok->setStyleSheet(QStringLiteral("QPushButton#cmd_ok { background-color: %1; }")
-                              .arg(colour(192, 192, 255)));
+    cmd_ok->setStyleSheet(
+        QStringLiteral("QPushButton#cmd_ok { background-color: %1; }").arg(colour(192, 192, 255)));
     cmd_ok->hide();
     connect(cmd_ok, &QPushButton::clicked, this, [this] { game_.cmd_ok_Click(); });
 
@@ -268,17 +270,17 @@ void Form1::buildControls() {
         *b.bar = bar;
     }
     pictureLabel(frame3, QStringLiteral("Image2"), QStringLiteral(":/design/goofy.png"),
-          twips(2880, 120, 375, 375));
+                 twips(2880, 120, 375, 375));
     pictureLabel(frame3, QStringLiteral("Image1"), QStringLiteral(":/design/cool.png"),
-          twips(6720, 120, 360, 360));
+                 twips(6720, 120, 360, 360));
     pictureLabel(frame3, QStringLiteral("Image3"), QStringLiteral(":/design/bulb_off.png"),
-          twips(2880, 480, 360, 360));
+                 twips(2880, 480, 360, 360));
     pictureLabel(frame3, QStringLiteral("Image4"), QStringLiteral(":/design/bulb_on.png"),
-          twips(6720, 525, 360, 360));
+                 twips(6720, 525, 360, 360));
     pictureLabel(frame3, QStringLiteral("Image6"), QStringLiteral(":/design/black_cat.png"),
-          twips(2760, 840, 480, 480));
+                 twips(2760, 840, 480, 480));
     pictureLabel(frame3, QStringLiteral("Image5"), QStringLiteral(":/design/clover.png"),
-          twips(6720, 960, 345, 315));
+                 twips(6720, 960, 345, 315));
 
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
@@ -362,45 +364,67 @@ void Form1::setTalk(const QString& text) {
     Talk->setPlainText(shown);
 }
 
-void Form1::setListTitle(const QString& title) { Frame1->setTitle(title); }
+void Form1::setListTitle(const QString& title) {
+    Frame1->setTitle(title);
+}
 
 void Form1::setListRows(const QStringList& rows) {
     Do_List->clear();
     Do_List->addItems(rows);
 }
 
-void Form1::setListToolTip(const QString& tip) { Do_List->setToolTip(tip); }
+void Form1::setListToolTip(const QString& tip) {
+    Do_List->setToolTip(tip);
+}
 
 void Form1::setListRed(bool red) {
     Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; }")
                                .arg(red ? colour(255, 0, 0) : colour(255, 255, 255)));
 }
 
-void Form1::setExecuteCaption(const QString& caption) { cmd_ok->setText(caption); }
-void Form1::setExecuteVisible(bool visible) { cmd_ok->setVisible(visible); }
-void Form1::setAskOutVisible(bool visible) { ask_out_cmd->setVisible(visible); }
-void Form1::setTakeHerOutEnabled(bool enabled) { Command[3]->setEnabled(enabled); }
-void Form1::setSoundsChecked(bool checked) { sndenable->setChecked(checked); }
+void Form1::setExecuteCaption(const QString& caption) {
+    cmd_ok->setText(caption);
+}
+void Form1::setExecuteVisible(bool visible) {
+    cmd_ok->setVisible(visible);
+}
+void Form1::setAskOutVisible(bool visible) {
+    ask_out_cmd->setVisible(visible);
+}
+void Form1::setTakeHerOutEnabled(bool enabled) {
+    Command[3]->setEnabled(enabled);
+}
+void Form1::setSoundsChecked(bool checked) {
+    sndenable->setChecked(checked);
+}
 
-void Form1::setWinLabel(WinLabel which, const QString& text) { ::setWinLabel(which, text); }
+void Form1::setWinLabel(WinLabel which, const QString& text) {
+    ::setWinLabel(which, text);
+}
 
 void Form1::showPopup(Popup which, const std::optional<QString>& text) {
     Program::get().ShowPopup(loadPopup(which), text);
 }
 
 void Form1::playSound(const QString& fileName, bool waitForEnd) {
-    const QString path = QDir(Shell::current().programFolder()).filePath(
-        QStringLiteral("sounds/") + fileName);
+    const QString path =
+        QDir(Shell::current().programFolder()).filePath(QStringLiteral("sounds/") + fileName);
     SoundOutput::current().play(path, waitForEnd);
 }
 
 // ---- Menus --------------------------------------------------------------------------------
 
-void Form1::newgame_Click() { Program::get().startOver(); }
+void Form1::newgame_Click() {
+    Program::get().startOver();
+}
 
-void Form1::rstart_Click() { game_.rstart_Click(setup()); }
+void Form1::rstart_Click() {
+    game_.rstart_Click(setup());
+}
 
-void Form1::exit_Click() { Shell::current().endProgram(); }
+void Form1::exit_Click() {
+    Shell::current().endProgram();
+}
 
 void Form1::hscores_Click() {
     setEnabled(false);
@@ -419,7 +443,9 @@ void Form1::qsg_Click() {
     guide->dont_show_chk->hide();
 }
 
-void Form1::onlinehelp_Click() { OpenWebPage(txtUrl->text(), this); }
+void Form1::onlinehelp_Click() {
+    OpenWebPage(txtUrl->text(), this);
+}
 
 void Form1::about_Click() {
     setEnabled(false);
@@ -444,7 +470,9 @@ void Form1::Form_Activate() {
     g.tute_checked = 1;
 }
 
-void Form1::Form_Resize() { CheckDesktop(this); }
+void Form1::Form_Resize() {
+    CheckDesktop(this);
+}
 
 void Form1::Form_Unload() {
     // The side windows belong to the game that goes with this window, the guide included.

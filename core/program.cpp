@@ -18,8 +18,12 @@ void Program::setDice(std::unique_ptr<Dice> dice) {
     dice_ = dice ? std::move(dice) : std::make_unique<TimeSeededDice>();
 }
 
-Form1* Program::form1() const { return form1_; }
-Form2* Program::form2() const { return form2_; }
+Form1* Program::form1() const {
+    return form1_;
+}
+Form2* Program::form2() const {
+    return form2_;
+}
 
 Form2* Program::loadForm2() {
     if (!form2_)

@@ -25,13 +25,19 @@ QSize Shell::desktopSize() const {
     return screen ? screen->geometry().size() : QSize(0, 0);
 }
 
-QString Shell::programFolder() const { return QCoreApplication::applicationDirPath(); }
+QString Shell::programFolder() const {
+    return QCoreApplication::applicationDirPath();
+}
 
 void Shell::endProgram() {
     std::fflush(nullptr);
     std::_Exit(0);
 }
 
-Shell& Shell::current() { return installed ? *installed : desktopShell; }
+Shell& Shell::current() {
+    return installed ? *installed : desktopShell;
+}
 
-void Shell::install(Shell* shell) { installed = shell; }
+void Shell::install(Shell* shell) {
+    installed = shell;
+}

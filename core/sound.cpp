@@ -14,8 +14,12 @@
 namespace {
 SoundOutput* installed = nullptr;
 
-quint32 le32(const char* p) { return qFromLittleEndian<quint32>(p); }
-quint16 le16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 le32(const char* p) {
+    return qFromLittleEndian<quint32>(p);
+}
+quint16 le16(const char* p) {
+    return qFromLittleEndian<quint16>(p);
+}
 } // namespace
 
 SoundOutput& SoundOutput::current() {
@@ -30,7 +34,9 @@ SoundOutput& SoundOutput::current() {
     return *speakers;
 }
 
-void SoundOutput::install(SoundOutput* output) { installed = output; }
+void SoundOutput::install(SoundOutput* output) {
+    installed = output;
+}
 
 int wavDurationMs(const QString& path) {
     QFile file(path);

@@ -39,8 +39,8 @@ tute_frm::tute_frm() {
     dont_show_chk->setGeometry(10, 284, 220, 22);
     dont_show_chk->setChecked(false);
 
-    ok_cmd = addButton(this, QStringLiteral("ok_cmd"), QStringLiteral("OK"),
-                       [this] { ok_cmd_Click(); });
+    ok_cmd =
+        addButton(this, QStringLiteral("ok_cmd"), QStringLiteral("OK"), [this] { ok_cmd_Click(); });
     ok_cmd->setGeometry(477, 282, 81, 27);
     ok_cmd->setDefault(true);
 

@@ -49,7 +49,7 @@ Form2::Form2()
     setAutoFillBackground(true);
 
     pictureLabel(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
-            QRect(0, 0, 420, 90));
+                 QRect(0, 0, 420, 90));
 
     auto* frame1 = new QGroupBox(QStringLiteral("Please enter your name"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
@@ -103,11 +103,11 @@ Form2::Form2()
         slider->setTickPosition(QSlider::TicksBelow);
         sliders[i] = slider;
         pictureLabel(frame2, QStringLiteral("Image%1").arg(2 * i + 1),
-                QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 1),
-                QRect(10, y + 12, 32, 32));
+                     QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 1),
+                     QRect(10, y + 12, 32, 32));
         pictureLabel(frame2, QStringLiteral("Image%1").arg(2 * i + 2),
-                QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 2),
-                QRect(358, y + 12, 32, 32));
+                     QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 2),
+                     QRect(358, y + 12, 32, 32));
     }
     looks_sld = sliders[0];
     smart_sld = sliders[1];
@@ -155,7 +155,9 @@ void Form2::offerLastName() {
     name_txt->setSelection(0, static_cast<int>(offered.size()));
 }
 
-void Form2::Form_Activate() { offerLastName(); }
+void Form2::Form_Activate() {
+    offerLastName();
+}
 
 void Form2::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
@@ -189,9 +191,15 @@ void Form2::Command1_Click() {
     file.write(1, record); // a name that cannot be saved is simply not offered next time
 }
 
-void Form2::looks_sld_Scroll() { sharePool(smart_sld, luck_sld); }
-void Form2::smart_sld_Scroll() { sharePool(looks_sld, luck_sld); }
-void Form2::luck_sld_Scroll() { sharePool(smart_sld, looks_sld); }
+void Form2::looks_sld_Scroll() {
+    sharePool(smart_sld, luck_sld);
+}
+void Form2::smart_sld_Scroll() {
+    sharePool(looks_sld, luck_sld);
+}
+void Form2::luck_sld_Scroll() {
+    sharePool(smart_sld, looks_sld);
+}
 
 void Form2::sharePool(QSlider* first, QSlider* second) {
     if (correcting_)

@@ -31,7 +31,9 @@ void SideWindow::unload() {
     close();
 }
 
-void SideWindow::setClientSize(int width, int height) { setFixedSize(width, height); }
+void SideWindow::setClientSize(int width, int height) {
+    setFixedSize(width, height);
+}
 
 QPushButton* SideWindow::addButton(QWidget* parent, const QString& name, const QString& caption,
                                    std::function<void()> press) {

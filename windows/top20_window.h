@@ -16,8 +16,8 @@ class Form5 : public SideWindow {
     QTableWidget* Score_list = nullptr;
     QLabel* Label1 = nullptr; // the champion's name
     QLabel* Label2 = nullptr;
-    QLabel* Gif89a1 = nullptr; // champ.gif
-    QLabel* Gif89a2 = nullptr; // champlbl.gif
+    QLabel* Gif89a1 = nullptr;       // champ.gif
+    QLabel* Gif89a2 = nullptr;       // champlbl.gif
     QPushButton* Command1 = nullptr; // OK
     QPushButton* Command2 = nullptr; // Play Again
 

@@ -12,4 +12,6 @@ void Game::setList(const QStringList& rows) {
     screen_.setListRows(rows);
 }
 
-void Game::message(const QString& text) { screen_.showPopup(Popup::Form11, text); }
+void Game::message(const QString& text) {
+    screen_.showPopup(Popup::Form11, text);
+}

@@ -40,4 +40,6 @@ inline i16 to16(double v) {
     return static_cast<i16>(r);
 }
 
-inline i16 add16(i16 a, long long b) { return sat16(static_cast<long long>(a) + b); }
+inline i16 add16(i16 a, long long b) {
+    return sat16(static_cast<long long>(a) + b);
+}

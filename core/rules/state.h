@@ -44,20 +44,20 @@ struct MainState {
     i16 luck = 0;
     i16 questions_asked = 0;
     i16 work_count = 0;
-    std::array<bool, 7> job_avail{};  // rows 1 to 6 used
-    std::array<i16, 12> last_date{};  // places 1 to 11 used
+    std::array<bool, 7> job_avail{}; // rows 1 to 6 used
+    std::array<i16, 12> last_date{}; // places 1 to 11 used
     i16 date_cooldown = 0;
     i16 gift_spent = 0;
-    std::array<QString, 11> girls;    // rows 1 to 10 used
-    TextTable<12, 4> places;          // rows 1 to 11, columns 1 to 3
+    std::array<QString, 11> girls; // rows 1 to 10 used
+    TextTable<12, 4> places;       // rows 1 to 11, columns 1 to 3
     TextTable<12, 4> gifts;
-    TextTable<11, 3> jobs;            // rows 1 to 6, columns 1 and 2
+    TextTable<11, 3> jobs; // rows 1 to 6, columns 1 and 2
     TextTable<12, 4> items;
     std::array<QuestionRec, 101> questions; // entries 0 to 23 used
 
     // What the window shows that the rules read back: the list frame and the dialogue box.
-    QString listTitle;   // Frame1's caption: the current action
+    QString listTitle; // Frame1's caption: the current action
     QStringList listRows;
-    int listIndex = -1;  // Do_List's selected row, -1 for none
-    QString talk;        // the dialogue box Talk
+    int listIndex = -1; // Do_List's selected row, -1 for none
+    QString talk;       // the dialogue box Talk
 };

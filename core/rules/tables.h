@@ -19,7 +19,7 @@ struct QuestionRec {
 namespace tables {
 
 // Row r of each list, 1-based as the rules use them; row 0 stays empty.
-const std::array<const char*, 11>& girls();        // 1..10
+const std::array<const char*, 11>& girls();                 // 1..10
 const std::array<std::array<const char*, 2>, 12>& places(); // name, price; 1..11
 const std::array<std::array<const char*, 2>, 12>& gifts();  // name, price; 1..11
 const std::array<std::array<const char*, 2>, 7>& jobs();    // name, wage; 1..6

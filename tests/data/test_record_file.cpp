@@ -1,4 +1,5 @@
 // Record files: Windows-1252 text fields, little-endian numbers, reads and in-place writes.
+#include "file_bytes.h"
 #include "record_file.h"
 
 #include <QDir>
@@ -9,17 +10,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
-}
 
 QByteArray padded(const QByteArray& start, int width) {
     return start + QByteArray(width - start.size(), ' ');

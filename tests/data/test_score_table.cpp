@@ -1,4 +1,5 @@
 // The top-20 table: the score file byte for byte, the sort's order, bad files, cell formats.
+#include "file_bytes.h"
 #include "record_file.h"
 #include "score_table.h"
 
@@ -44,17 +45,6 @@ std::string emptyTail(int from) {
     for (int i = from; i <= 21; ++i)
         s += i < 21 ? "- " : "-";
     return s;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes), bytes.size());
 }
 
 // Records spelled out byte by byte, as another program would have written them.

@@ -28,22 +28,28 @@ struct RecordingScreen final : Screen {
 
     static QString name(Label l) {
         switch (l) {
-        case Label::days_lbl: return "days_lbl";
-        case Label::money_lbl: return "money_lbl";
-        case Label::moneyspent_lbl: return "moneyspent_lbl";
+        case Label::days_lbl:
+            return "days_lbl";
+        case Label::money_lbl:
+            return "money_lbl";
+        case Label::moneyspent_lbl:
+            return "moneyspent_lbl";
         }
         return {};
     }
     static QString name(Popup p) {
-        static const char* names[] = {"Form3",  "Form4",  "Form6",  "Form7", "Form8",
-                                      "Form9",  "Form10", "Form11", "Form12"};
+        static const char* names[] = {"Form3", "Form4",  "Form6",  "Form7", "Form8",
+                                      "Form9", "Form10", "Form11", "Form12"};
         return names[static_cast<int>(p)];
     }
     static QString name(WinLabel w) {
         switch (w) {
-        case WinLabel::money: return "money";
-        case WinLabel::days: return "days";
-        case WinLabel::score: return "score";
+        case WinLabel::money:
+            return "money";
+        case WinLabel::days:
+            return "days";
+        case WinLabel::score:
+            return "score";
         }
         return {};
     }

@@ -1,8 +1,12 @@
 // How the sanitizers behave in every test program: stop at the first error, and leave alone the
 // leaks that system libraries keep for the whole process.
 extern "C" {
-const char* __asan_default_options() { return "halt_on_error=1:detect_leaks=1"; }
-const char* __ubsan_default_options() { return "halt_on_error=1:print_stacktrace=1"; }
+const char* __asan_default_options() {
+    return "halt_on_error=1:detect_leaks=1";
+}
+const char* __ubsan_default_options() {
+    return "halt_on_error=1:print_stacktrace=1";
+}
 const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n"
            "leak:libglib-2.0\n"

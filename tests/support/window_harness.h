@@ -10,15 +10,15 @@
 #include "sound.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <cstdio>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 struct Message {

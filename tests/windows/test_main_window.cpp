@@ -61,8 +61,7 @@ TEST_F(MainWindow, EachActionButtonOpensItsList) {
         {4, "Job Noticeboard", "WORK", 6, "Pizza Delivery\t$20\tavailable", "List of jobs"},
         {5, "Things to Buy", "BUY", 11, " Latest Sunglasses\t\t$150",
          "Items you can buy for your self"},
-        {3, "Places to Go", "GO", 11, "High class restaurant\t\t\t$120",
-         "Places you can take her"},
+        {3, "Places to Go", "GO", 11, "High class restaurant\t\t\t$120", "Places you can take her"},
     };
     Form1* main = start();
     ASSERT_NE(main, nullptr);

@@ -1,25 +1,19 @@
 // The set-up window as a player meets it: the name box, START, the point pool, the desktop check.
 #include "window_harness.h"
 
+#include "file_bytes.h"
 #include "record_file.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 
-namespace {
-QByteArray fileBytes(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-} // namespace
-
 using SetupWindow = WindowTest;
 
 TEST_F(SetupWindow, FirstStartCreatesLastAndStartSavesTheTrimmedName) {
     Form2* form2 = openSetup();
     EXPECT_TRUE(QFile::exists("last"));
-    EXPECT_EQ(fileBytes("last"), QByteArray());
+    EXPECT_EQ(bytesOf("last"), QByteArray());
     EXPECT_EQ(form2->name_txt->text(), QString());
     EXPECT_EQ(form2->points->text(), "Points Left :0");
 
@@ -27,7 +21,7 @@ TEST_F(SetupWindow, FirstStartCreatesLastAndStartSavesTheTrimmedName) {
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(form2->isVisible());
     EXPECT_TRUE(main->isVisible());
-    EXPECT_EQ(fileBytes("last"), QByteArray("Bob") + QByteArray(17, ' '));
+    EXPECT_EQ(bytesOf("last"), QByteArray("Bob") + QByteArray(17, ' '));
     EXPECT_EQ(Program::get().g.Pname, "Bob");
 
     // The next set-up window offers the name, wholly selected.
@@ -56,7 +50,7 @@ TEST_F(SetupWindow, BlanksOnlyArePassedAndGiveAnEmptyName) {
     Form1* main = start("   ");
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(Program::get().g.Pname, QString());
-    EXPECT_EQ(fileBytes("last"), QByteArray(20, ' '));
+    EXPECT_EQ(bytesOf("last"), QByteArray(20, ' '));
 }
 
 TEST_F(SetupWindow, UnwritableLastLeavesTheGameRunning) {

@@ -3,9 +3,9 @@
 
 #include "found_money_popup.h"
 #include "game_over_window.h"
+#include "ignored_popup.h"
 #include "lose_screen.h"
 #include "message_popup.h"
-#include "ignored_popup.h"
 #include "top20_window.h"
 #include "win_screen.h"
 
@@ -16,14 +16,16 @@
 #include <QToolButton>
 
 namespace {
-template <class T> T* opened() { return Program::get().find<T>(); }
+template <class T> T* opened() {
+    return Program::get().find<T>();
+}
 } // namespace
 
 using WholeGame = WindowTest;
 
 TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     Form2* form2 = openSetup();
-    form2->looks_sld->setValue(100); // smarts and luck drop to 25 each
+    form2->looks_sld->setValue(100);    // smarts and luck drop to 25 each
     Form1* main = start("Romeo", 2, 9); // Anna
     ASSERT_NE(main, nullptr);
     Game& game = main->game();
