@@ -269,18 +269,23 @@ void Form1::buildControls() {
                                .arg(b.fill));
         *b.bar = bar;
     }
-    pictureLabel(frame3, QStringLiteral("Image2"), QStringLiteral(":/design/goofy.png"),
-                 twips(2880, 120, 375, 375));
-    pictureLabel(frame3, QStringLiteral("Image1"), QStringLiteral(":/design/cool.png"),
-                 twips(6720, 120, 360, 360));
-    pictureLabel(frame3, QStringLiteral("Image3"), QStringLiteral(":/design/bulb_off.png"),
-                 twips(2880, 480, 360, 360));
-    pictureLabel(frame3, QStringLiteral("Image4"), QStringLiteral(":/design/bulb_on.png"),
-                 twips(6720, 525, 360, 360));
-    pictureLabel(frame3, QStringLiteral("Image6"), QStringLiteral(":/design/black_cat.png"),
-                 twips(2760, 840, 480, 480));
-    pictureLabel(frame3, QStringLiteral("Image5"), QStringLiteral(":/design/clover.png"),
-                 twips(6720, 960, 345, 315));
+    // Beside each bar: the least of the stat at the left, the most at the right.
+    struct Picture {
+        const char* name;
+        const char* file;
+        QRect place;
+    };
+    const Picture pictures[] = {
+        {"Image2", "goofy", twips(2880, 120, 375, 375)},
+        {"Image1", "cool", twips(6720, 120, 360, 360)},
+        {"Image3", "bulb_off", twips(2880, 480, 360, 360)},
+        {"Image4", "bulb_on", twips(6720, 525, 360, 360)},
+        {"Image6", "black_cat", twips(2760, 840, 480, 480)},
+        {"Image5", "clover", twips(6720, 960, 345, 315)},
+    };
+    for (const Picture& p : pictures)
+        pictureLabel(frame3, QString::fromLatin1(p.name),
+                     QStringLiteral(":/design/%1.png").arg(QString::fromLatin1(p.file)), p.place);
 
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
