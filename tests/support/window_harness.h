@@ -2,7 +2,7 @@
 // listen, scripted draws and a working folder of the test's own.
 #pragma once
 
-#include "dice.h"
+#include "scripted_dice.h"
 #include "main_window.h"
 #include "program.h"
 #include "setup_window.h"
