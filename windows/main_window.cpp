@@ -327,9 +327,7 @@ void Form1::buildMenus() {
 }
 
 PlayerSetup Form1::setup() const {
-    if (const Form2* form2 = Program::get().form2())
-        return form2->setup();
-    return {};
+    return Program::get().setup();
 }
 
 // ---- Screen -------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 #include "setup_window.h"
 
 #include "blanks.h"
-#include "main_window.h"
 #include "numbers.h"
 #include "pictures.h"
 #include "program.h"
@@ -182,7 +181,8 @@ void Form2::Command1_Click() {
         return;
     }
     hide();
-    Form1* main = Program::get().showForm1();
+    Program::get().showForm1();
+    QWidget* main = Program::get().mainWindow();
     main->activateWindow();
     main->setFocus();
     const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);
