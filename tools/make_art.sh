@@ -94,10 +94,10 @@ done
 
 # ---- animations: looping GIFs on one shared palette
 python3 "$gen/anims.py" "$tmp/anims"
-# A GIF pixel is either drawn or transparent. The win screen's animations stand on the window's
-# grey, Qt's own window colour, so their soft edges are blended into that grey and everything
+# A GIF pixel is either drawn or transparent. The win screen's animations stand in its frame, on
+# Qt's window grey a shade darker, so their soft edges are blended into that grey and everything
 # fainter than a tenth is left out.
-window_grey='#efefef'
+window_grey='#ececec'
 on_window() { # frame.png: made transparent round the drawing, in place
     "$im" "$1" \( +clone -alpha extract -threshold 10% \) \
         \( -clone 0 -background "$window_grey" -alpha remove \) -delete 0 +swap \
