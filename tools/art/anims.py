@@ -34,7 +34,8 @@ def ease(t):
 
 # ---------------------------------------------------------------- hearts.gif
 
-# Both are laid out on a 110 x 110 drawing board and rendered straight at the size of their places.
+# The win screen's two are laid out on a 110 x 110 board and rendered straight at their places'
+# sizes.
 BOARD = "0 0 110 110"
 
 
@@ -145,8 +146,9 @@ def kiss_frame(f, n):
     phase = f / n
     lean = ease(min(1.0, max(0.0, (0.5 - abs(phase - 0.5)) * 3.2)))
     # the two of them in a round frame, so that their shoulders end on its rim
-    o = ["<defs>%s<clipPath id=\"round\"><circle cx=\"55\" cy=\"55\" r=\"50\"/></clipPath></defs>"
-         % RED_DEFS, '<circle cx="55" cy="55" r="50" fill="#fff0f4"/>', '<g clip-path="url(#round)">']
+    o = ['<defs>%s<clipPath id="round"><circle cx="55" cy="55" r="50"/></clipPath></defs>'
+         % RED_DEFS, '<circle cx="55" cy="55" r="50" fill="#fff0f4"/>',
+         '<g clip-path="url(#round)">']
     x_him = 26 + 9.7 * lean
     x_her = 84 - 9.7 * lean
     tilt = 8 * lean
@@ -183,13 +185,15 @@ GOLD = ('<linearGradient id="gold" x1="0" y1="0" x2="1" y2="0"><stop offset="0" 
 def champ_frame(f, n):
     t = f / n
     lift = 1.6 * math.sin(2 * math.pi * t)
-    # the rays stay on the glow behind him and fade out before its rim, well inside the frame
+    # the rays stay on the glow behind him and fade from the cup, the focus, out before its rim,
+    # well inside the frame
     o = ["<defs>%s%s" % (GOLD, RED_DEFS),
          '<clipPath id="glow"><circle cx="48" cy="50" r="44"/></clipPath>'
          '<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="48" cy="50" r="44" '
          'fx="48" fy="%.2f"><stop offset="0" stop-color="#ffd84a" stop-opacity="0.6"/><stop '
          'offset="0.55" stop-color="#ffd84a" stop-opacity="0.5"/><stop offset="0.95" '
-         'stop-color="#ffd84a" stop-opacity="0"/></radialGradient></defs>' % (20 - lift), '<rect width="96" height="96" fill="#fff"/>',
+         'stop-color="#ffd84a" stop-opacity="0"/></radialGradient></defs>' % (20 - lift),
+         '<rect width="96" height="96" fill="#fff"/>',
          '<circle cx="48" cy="50" r="44" fill="#fff6d8"/>']
     # rays behind the cup
     rays = ""
