@@ -76,6 +76,7 @@ class Form1 : public QMainWindow, public Screen {
   private:
     void buildControls();
     void buildMenus();
+    int selectedRow() const; // Do_List's highlighted row, -1 for none
 
     // Menu handlers.
     void newgame_Click();
@@ -94,4 +95,5 @@ class Form1 : public QMainWindow, public Screen {
 
     Game game_;
     bool unloading_ = false;
+    bool pressChangedRow_ = false; // the mouse press under way has moved the chosen row
 };
