@@ -229,18 +229,7 @@ void Form1::buildControls() {
     Do_List->setSelectionMode(QAbstractItemView::SingleSelection);
     Do_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
-    // The row click runs at every change of the chosen row, by the mouse or by the keys, and at
-    // a click on the row that is chosen already.
-    connect(Do_List, &QListWidget::itemSelectionChanged, this, [this] {
-        pressChangedRow_ = true;
-        if (const int row = selectedRow(); row >= 0)
-            game_.Do_List_Click(row);
-    });
-    connect(Do_List, &QListWidget::itemClicked, this, [this] {
-        if (const int row = selectedRow(); row >= 0 && !pressChangedRow_)
-            game_.Do_List_Click(row);
-    });
-    Do_List->viewport()->installEventFilter(this);
+    connectRowClick();
 
     ask_out_cmd = new QPushButton(QStringLiteral("Do you want to go out sometime?"), Frame1);
     ask_out_cmd->setObjectName(QStringLiteral("ask_out_cmd"));
@@ -320,6 +309,21 @@ void Form1::buildControls() {
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
     txtUrl->hide();
+}
+
+void Form1::connectRowClick() {
+    // The row click runs at every change of the chosen row, by the mouse or by the keys, and at
+    // a click on the row that is chosen already.
+    connect(Do_List, &QListWidget::itemSelectionChanged, this, [this] {
+        pressChangedRow_ = true;
+        if (const int row = selectedRow(); row >= 0)
+            game_.Do_List_Click(row);
+    });
+    connect(Do_List, &QListWidget::itemClicked, this, [this] {
+        if (const int row = selectedRow(); row >= 0 && !pressChangedRow_)
+            game_.Do_List_Click(row);
+    });
+    Do_List->viewport()->installEventFilter(this);
 }
 
 void Form1::buildMenus() {

@@ -76,6 +76,7 @@ class Form1 : public QMainWindow, public Screen {
   private:
     void buildControls();
     void buildMenus();
+    void connectRowClick();
     int selectedRow() const; // Do_List's highlighted row, -1 for none
 
     // Menu handlers.
