@@ -4,7 +4,7 @@ swoon_packages=(
     cmake g++ ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev libglib2.0-dev libgtest-dev
     qt6-qpa-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-liberation shared-mime-info desktop-file-utils
+    fonts-liberation fonts-roboto-unhinted shared-mime-info desktop-file-utils
 )
 
 swoon_install_packages() {
