@@ -34,7 +34,7 @@ void openTheTable(benchmark::State& state) {
         table.recs[static_cast<std::size_t>(i)].name = QStringLiteral("Player %1").arg(i, 12);
         table.recs[static_cast<std::size_t>(i)].score = 1000.0 * (i % 7);
     }
-    table.SaveScores(path);
+    static_cast<void>(table.SaveScores(path));
     // What the top-20 window does at every opening.
     for (auto _ : state) {
         ScoreTable t;

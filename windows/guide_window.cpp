@@ -58,7 +58,7 @@ void tute_frm::ok_cmd_Click() {
         QByteArray record;
         putInt16(record, 0, g.tute_show);
         // A setting that cannot be written only means the guide comes again; the guide closes.
-        RecordFile(QStringLiteral("tuteshow"), 2).write(1, record);
+        static_cast<void>(RecordFile(QStringLiteral("tuteshow"), 2).write(1, record));
     }
     if (Form1* main = Program::get().form1()) {
         main->setEnabled(true);
