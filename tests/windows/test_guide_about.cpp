@@ -2,6 +2,7 @@
 #include "window_harness.h"
 
 #include "about_box.h"
+#include "file_size_limit.h"
 #include "guide_window.h"
 
 #include <QAction>
@@ -103,6 +104,23 @@ std::string settingName(const ::testing::TestParamInfo<SettingCase>& c) {
 INSTANTIATE_TEST_SUITE_P(Guide, GuideSetting, ::testing::ValuesIn(settingCases), settingName);
 
 class GuideTest : public MenuTest {};
+
+TEST_F(GuideTest, ASettingTheDiskRefusesKeepsItsBytesAndTheGuideClosesSilently) {
+    const QByteArray before = QByteArray::fromHex("01007f");
+    writeFile(settingFile, before);
+    Form1* main = start();
+    tute_frm* guide = Program::get().find<tute_frm>();
+    ASSERT_NE(guide, nullptr);
+    click(guide->dont_show_chk);
+    {
+        const FileSizeLimit disk(1); // the first byte of the two fits
+        click(guide->ok_cmd);
+    }
+    EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(readFile(settingFile), before);
+    EXPECT_TRUE(shell.messages.isEmpty());
+}
 
 TEST_F(GuideTest, OpensAtTheFirstStartOfTheRunOnlyNotAfterStartNewGame) {
     writeFile(settingFile, QByteArray::fromHex("0100"));
