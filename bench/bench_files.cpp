@@ -26,6 +26,18 @@ void readGuide(benchmark::State& state) {
 }
 BENCHMARK(readGuide);
 
+// A guide of one unbroken paragraph of 1 MB, read and laid out at the guide's width.
+void layOutAHugeParagraph(benchmark::State& state) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("Call her first. ").repeated(64 * 1024) + "}";
+    for (auto _ : state) {
+        QTextDocument doc;
+        readRtf(rtf, doc);
+        doc.setTextWidth(544);
+        benchmark::DoNotOptimize(doc.size()); // the whole layout
+    }
+}
+BENCHMARK(layOutAHugeParagraph)->Unit(benchmark::kMillisecond);
+
 void openTheTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Scores"));

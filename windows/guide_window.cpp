@@ -13,8 +13,9 @@
 #include <QTextBrowser>
 
 namespace {
-// The guide is a few pages; a file far beyond that is not ours and is shown only in part.
-constexpr qint64 maxGuideSize = 16 * 1024 * 1024;
+// The guide is a few pages; a file far beyond that is not ours and is shown only in part, so
+// that it still opens at once.
+constexpr qint64 maxGuideSize = 1024 * 1024;
 } // namespace
 
 tute_frm::tute_frm() {
