@@ -86,11 +86,6 @@ const QByteArray tinyGif = QByteArray::fromHex(
 
 class Top20Test : public WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Form5::recs() = ScoreTable{};
-    }
-
     // The win screen's hand-over: the winning record marked new, the main window still
     // disabled, the table loaded and shown.
     Form5* openAfterWin(const QString& name, double score, qint16 days, qint64 spent) {
