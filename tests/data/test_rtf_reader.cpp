@@ -274,7 +274,7 @@ TEST(RtfBounds, AnOverLongParagraphIsBrokenAndKeepsEveryCharacter) {
         EXPECT_EQ(shown.join(QString()), c.text);
         for (qsizetype i = 0; i < shown.size(); ++i) {
             ASSERT_LE(shown[i].size(), maxParagraphLength) << i;
-            ASSERT_FALSE(shown[i].back().isHighSurrogate()) << i;
+            ASSERT_FALSE(!shown[i].isEmpty() && shown[i].back().isHighSurrogate()) << i;
             if (c.atBlanks && i + 1 < shown.size()) {
                 ASSERT_GE(shown[i].size(), paragraphBreakLength) << i;
                 ASSERT_TRUE(shown[i].endsWith(QLatin1Char(' '))) << i;
