@@ -2,9 +2,9 @@
 // listen, scripted draws and a working folder of the test's own.
 #pragma once
 
-#include "dice.h"
 #include "main_window.h"
 #include "program.h"
+#include "scripted_dice.h"
 #include "setup_window.h"
 #include "shell.h"
 #include "sound.h"

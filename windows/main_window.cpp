@@ -4,6 +4,7 @@
 #include "about_box.h"
 #include "fonts.h"
 #include "guide_window.h"
+#include "line_break.h"
 #include "pictures.h"
 #include "popups.h"
 #include "program.h"
@@ -327,9 +328,7 @@ void Form1::buildMenus() {
 }
 
 PlayerSetup Form1::setup() const {
-    if (const Form2* form2 = Program::get().form2())
-        return form2->setup();
-    return {};
+    return Program::get().setup();
 }
 
 // ---- Screen -------------------------------------------------------------------------------
@@ -365,7 +364,7 @@ void Form1::setFace(const QString& fileName, const QString& toolTip) {
 void Form1::setTalk(const QString& text) {
     // Lines are joined by CR LF; the box breaks its lines at the LF alone.
     QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(crlf, QStringLiteral("\n"));
     Talk->setPlainText(shown);
 }
 

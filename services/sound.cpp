@@ -21,6 +21,15 @@ quint32 le32(const char* p) {
 quint16 le16(const char* p) {
     return qFromLittleEndian<quint16>(p);
 }
+
+// While it lives, the windows take no input, also none sent to them past the window system.
+class InputHold final : public QObject {
+  public:
+    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->isInputEvent(); }
+};
 } // namespace
 
 SoundOutput& SoundOutput::current() {
@@ -131,5 +140,6 @@ void QtSoundOutput::play(const QString& path, bool waitForEnd) {
             wait.quit();
     });
     deadline.start(duration + 50);
+    const InputHold noInput;
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }
