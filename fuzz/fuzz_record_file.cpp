@@ -15,6 +15,8 @@
 namespace {
 
 constexpr qint64 largestFile = INT_MAX;
+// A file this large is taken but costs the run its memory: such writes are left out.
+constexpr qint64 largestTried = 1 << 20;
 
 int recordNumber(unsigned char kind, unsigned char value, int length) {
     switch (kind % 8) {
@@ -23,7 +25,7 @@ int recordNumber(unsigned char kind, unsigned char value, int length) {
     case 1:
         return INT_MAX;
     case 2:
-        return INT_MAX / length + 2; // ends past the largest file the layer takes
+        return length > 1 ? INT_MAX / length + 2 : INT_MAX; // ends past the largest file taken
     default:
         return value % 43 - 2; // around the file: -2 to 40
     }
@@ -38,6 +40,10 @@ QByteArray modelRead(const QByteArray& model, int n, int length) {
     return model.mid(offset, length);
 }
 
+qint64 endOf(int first, const QVector<QByteArray>& records, int length) {
+    return (qint64(first) - 1 + records.size()) * length;
+}
+
 // What a write must do to the file; false when it must be refused and leave the file alone.
 bool modelWrite(QByteArray& model, int first, const QVector<QByteArray>& records, int length) {
     if (first < 1)
@@ -47,7 +53,7 @@ bool modelWrite(QByteArray& model, int first, const QVector<QByteArray>& records
             return false;
     }
     const qint64 start = qint64(first - 1) * length;
-    const qint64 end = start + qint64(records.size()) * length;
+    const qint64 end = endOf(first, records, length);
     if (end > largestFile)
         return false;
     if (model.size() < end)
@@ -95,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
             continue;
         }
         const QVector<QByteArray> records = recordsOf(in, length);
+        if (const qint64 end = endOf(n, records, length); end > largestTried && end <= largestFile)
+            continue;
         require(file.write(n, records) == modelWrite(model, n, records, length),
                 "a write is taken exactly when it should be");
         require(fileBytes(path) == model, "the file holds what the model holds");
