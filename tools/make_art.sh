@@ -94,18 +94,35 @@ done
 
 # ---- animations: looping GIFs on one shared palette
 python3 "$gen/anims.py" "$tmp/anims"
-animate() { # name delay(1/100 s)
-    local name=$1 delay=$2 frames=()
+# A GIF pixel is either drawn or transparent. The win screen's animations stand in its frame, on
+# Qt's window grey a shade darker, so their soft edges are blended into that grey and everything
+# fainter than a tenth is left out.
+window_grey='#ececec'
+on_window() { # frame.png: made transparent round the drawing, in place
+    "$im" "$1" \( +clone -alpha extract -threshold 10% \) \
+        \( -clone 0 -background "$window_grey" -alpha remove \) -delete 0 +swap \
+        -compose CopyOpacity -composite "$1"
+}
+animate() { # name delay(1/100 s) [window: transparent round the drawing]
+    local name=$1 delay=$2 where=${3:-} frames=()
     for svg in "$tmp/anims/$name"/f*.svg; do
         render "$svg" "${svg%.svg}.png"
+        [ "$where" = window ] && on_window "${svg%.svg}.png"
         frames+=("${svg%.svg}.png")
     done
-    "$im" -delay "$delay" "${frames[@]}" -alpha off -dither None +remap -loop 0 "$tmp/$name.gif"
+    if [ "$where" = window ]; then
+        # each frame is whole, so it clears the last one before it is drawn
+        "$im" -delay "$delay" -dispose Background "${frames[@]}" -dither None +remap -loop 0 \
+            "$tmp/$name.gif"
+    else
+        "$im" -delay "$delay" "${frames[@]}" -alpha off -dither None +remap -loop 0 \
+            "$tmp/$name.gif"
+    fi
     gifsicle -O3 --colors 256 --no-comments --no-names --loopcount=forever \
         "$tmp/$name.gif" -o "$runtime/$name.gif"
 }
-animate hearts 7
-animate couple_kiss 10
+animate hearts 7 window
+animate couple_kiss 10 window
 animate champ 8
 animate champlbl 7
 

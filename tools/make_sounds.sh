@@ -1,9 +1,9 @@
 #!/bin/bash
-# Synthesises every sound of the game into assets/runtime/sounds with sox and espeak-ng.
+# Synthesises every sound of the game into assets/runtime/sounds with sox.
 #
 # Usage: tools/make_sounds.sh [output folder]
 # The same tools give the same bytes: sox runs repeatable (-R, fixed noise seeds) and without
-# dither (-D), espeak-ng is deterministic, and nothing depends on the clock.
+# dither (-D), and nothing depends on the clock.
 # The bend lists of contour are meant to split into words, and sound names hold no blanks.
 # shellcheck disable=SC2046,SC2206
 set -euo pipefail
@@ -165,14 +165,41 @@ contour() {
     }'
 }
 
-# speak NAME VOICE PITCH SPEED TEXT: espeak-ng says it, at our sample rate.
-speak() {
-    espeak-ng -v "$2" -p "$3" -s "$4" -w "$T/$1.raw.wav" "$5"
-    "${SOX[@]}" "$T/$1.raw.wav" "${WORK[@]}" "$(w "$1")" rate "$RATE"
+# vowel NAME SOURCE VOWEL [SCALE]: SOURCE through the formants of a vowel (a e i o u, or m for
+# a hum behind closed lips), side by side as in a throat; SCALE > 1 for a smaller throat.
+vowel() {
+    local name=$1 src=$2 k=${4:-1} spec i=0 f bw lv
+    case $3 in
+        a) spec="730:90:1 1090:110:0.5 2440:170:0.22 3400:250:0.08" ;;
+        e) spec="530:70:1 1840:100:0.45 2480:160:0.22 3400:250:0.08" ;;
+        i) spec="300:50:1 2250:100:0.3 3000:170:0.2 3700:250:0.08" ;;
+        o) spec="570:70:1 840:80:0.6 2410:170:0.15 3400:250:0.05" ;;
+        u) spec="300:50:1 870:80:0.4 2240:170:0.1 3300:250:0.03" ;;
+        m) spec="250:60:1 1000:200:0.08 2200:200:0.03" ;;
+    esac
+    local parts=()
+    fx "$src" "$name.in" pad 0 0.05 # room for the formants to ring out
+    for p in $spec; do
+        IFS=: read -r f bw lv <<<"$p"
+        fx "$name.in" "$name.f$i" bandpass "$(calc "$f * $k")" "$(calc "$bw * $k")h"
+        parts+=("$name.f$i" 0 "$lv")
+        i=$((i + 1))
+    done
+    scene "$name" "${parts[@]}"
 }
 
-# finish FILE NAME: trims the start, fades both ends against clicks, sets the level
-# (peak -3 dBFS, the loud ones brought down to a common RMS) and writes 16-bit PCM.
+# voice NAME LENGTH PITCH-FROM PITCH-TO BREATH: a throat's sound before the mouth shapes it, a
+# buzz gliding between the pitches with a little flutter, and breath; BREATH of 0 to 1 says
+# how much. The breath starts 30 ms before the buzz, as an "h" does.
+voice() {
+    local name=$1 len=$2 p1=$3 p2=$4 air=$5
+    gen "$name.buzz" 1 synth "$len" sawtooth "$p1:$p2" tremolo 23 12 lowpass 3800 \
+        fade q 0.015 "$len" "$(calc "$len * 0.6")"
+    gen "$name.air" 1 synth "$(calc "$len + 0.03")" pinknoise highpass 400 \
+        fade q 0.01 "$(calc "$len + 0.03")" "$(calc "$len * 0.7")"
+    scene "$name" "$name.buzz" 0.03 "$(calc "1 - $air * 0.7")" "$name.air" 0 "$air"
+}
+
 # finish NAME FILE LENGTH [FADE-OUT]: cuts to LENGTH seconds, fades both ends against clicks,
 # sets the level and writes 16-bit PCM. The level: peak at -3 dBFS, then the loud ones are
 # brought down to a common RMS (over the whole sound and over its loudest 50 ms), so that no
@@ -353,7 +380,7 @@ make_bowling() { # the ball rolls down the lane and the pins fly
 make_rock() { # a distorted power chord, a kick and a cymbal
     local parts=() t=0 i=0
     for n in E2 B2 E3 B3; do
-        gen str$i 1 synth 1.9 pluck "$(hz "$n")" 0 0 80 fade l 0 1.9 2.6
+        gen str$i 1 synth 1.9 pluck "$(hz "$n")" 0 0 80 fade l 0 1.9 1.9
         parts+=(str$i "$t" 0.3)
         t=$(calc "$t + 0.012")
         i=$((i + 1))
@@ -404,7 +431,7 @@ make_carnival() { # a calliope plays a waltz
 }
 make_club() { # four on the floor at 124 beats a minute
     local beat=0.484
-    gen kick 1 synth 0.28 sine 160:45 fade q 0.003 fade l 0 0.28 0.32
+    gen kick 1 synth 0.28 sine 160:45 fade q 0.003 fade l 0 0.28 0.28
     gen hat 1 synth 0.05 whitenoise highpass 7000 fade q 0.001 0.05 0.045
     gen clap 1 synth 0.16 whitenoise bandpass 1400 1.2k lowpass 6000 fade q 0.001 \
         fade l 0 0.16 0.16
@@ -423,24 +450,58 @@ make_club() { # four on the floor at 124 beats a minute
     fx club club.r pad 0 0.2 reverb 20 50 50
     finish club.r club 1.94 0.15
 }
-make_pub() { # people chatting at the bar, and a glass
-    local parts=() i=0
-    for v in "en+m1:40:190:So I said to him, you must be joking, mate" \
-        "en+f2:60:200:Oh no she did not, really, tell me more about it" \
-        "en+m3:30:170:Another round for the table over there please" \
-        "en+f4:70:210:And then we all went down to the seaside for the weekend" \
-        "en+m5:50:185:Well that was the best match of the season by far" \
-        "en+f1:55:195:I can't believe it has been ten years already"; do
-        IFS=: read -r voice pitch speed text <<<"$v"
-        speak talk$i "$voice" "$pitch" "$speed" "$text"
-        fx talk$i talk$i.t trim 0.1 1.9
-        parts+=(talk$i.t "$(calc "$i * 0.03")" 0.4)
+# chatter SEED LENGTH PITCH: one talker's syllables, "start:length:pitch-from:pitch-to:vowel:level"
+# a line, in phrases with pauses between them. Its own random numbers, so that every awk gives
+# the same talk.
+chatter() {
+    awk -v seed="$1" -v len="$2" -v f0="$3" 'BEGIN {
+        x = seed
+        t = rnd() * 0.3
+        while (t < len - 0.1) {
+            words = 3 + int(rnd() * 5)
+            for (w = 0; w < words && t < len - 0.1; w++) {
+                d = 0.07 + rnd() * 0.13
+                p = f0 * (0.9 + rnd() * 0.35)
+                printf "%.3f:%.3f:%.1f:%.1f:%s:%.2f\n", t, d, p, p * (0.85 + rnd() * 0.25),
+                    substr("aeiouae", 1 + int(rnd() * 7), 1), 0.5 + rnd() * 0.5
+                t += d + 0.02 + rnd() * 0.06
+            }
+            t += 0.15 + rnd() * 0.3
+        }
+    }
+    function rnd() { x = (x * 1103515245 + 12345) % 2147483648; return x / 2147483648 }'
+}
+make_pub() { # people talking over each other at the bar, a laugh, and a glass
+    local parts=() n=0 i at len p1 p2 v lv
+    # seed : pitch : throat : level
+    for who in 11:118:1:0.9 23:205:1.15:0.8 37:132:1:0.7 41:190:1.17:0.6 53:105:0.95:0.6 \
+        67:225:1.2:0.45; do
+        IFS=: read -r seed f k wlv <<<"$who"
+        local words=()
+        i=0
+        while IFS=: read -r at len p1 p2 v lv; do
+            voice t$n.$i.src "$len" "$p1" "$p2" 0.3
+            vowel t$n.$i t$n.$i.src "$v" "$k"
+            words+=(t$n.$i "$at" "$lv")
+            i=$((i + 1))
+        done < <(chatter "$seed" 1.7 "$f")
+        scene talker$n "${words[@]}"
+        parts+=(talker$n 0 "$wlv")
+        n=$((n + 1))
+    done
+    local laugh=()
+    for h in 0:165 0.17:158 0.34:150; do
+        voice pubha$i.src 0.09 "${h#*:}" "$(calc "${h#*:} * 0.8")" 0.5
+        vowel pubha$i pubha$i.src a
+        laugh+=(pubha$i "${h%%:*}" 1)
         i=$((i + 1))
     done
-    scene crowd "${parts[@]}"
-    fx crowd murmur lowpass 1300 highpass 150 reverb 60 70 100 fade q 0.25 1.9 0.4
+    scene pubhaha "${laugh[@]}"
+    gen roomtone 1 synth 1.9 brownnoise lowpass 500 fade q 0.3 1.9 0.5
+    scene crowd "${parts[@]}" pubhaha 0.75 0.5 roomtone 0 0.35
+    fx crowd murmur lowpass 3200 highpass 120 reverb 60 60 100 fade q 0.2 1.9 0.4
     glass_clink pubclink 2950 3300
-    scene pub murmur 0 0.6 pubclink 0.9 0.35
+    scene pub murmur 0 0.7 pubclink 1.0 0.3
     finish pub pub 1.7 0.3
 }
 
@@ -488,19 +549,21 @@ make_car() { # the starter cranks, the engine catches, revs and settles to idle
 
 # ---------------------------------------------------------------------------------------------
 # Voices and reactions.
-make_laff() { # a mocking ha-ha-ha-ha
-    local parts=() t=0 i=0
-    for p in 78:0.14 72:0.14 66:0.14 60:0.14 50:0.3; do
-        speak ha$i en+m3 "${p%%:*}" 260 "hah"
-        fx ha$i ha$i.s silence 1 0.005 1% reverse silence 1 0.005 1% reverse
-        fx ha$i.s ha$i.t fade q 0.008 -0 0.03
-        parts+=(ha$i.t "$t" 0.7)
-        t=$(calc "$t + ${p#*:} + 0.02")
+make_laff() { # a mocking ha-ha-ha-ha-haaa, each "ha" a breath and a falling buzz
+    local parts=() i=0
+    # start : length : pitch : breath : level : vowel
+    for h in 0:0.1:235:0.45:0.9:a 0.18:0.1:226:0.4:1:a 0.36:0.1:212:0.4:0.95:e \
+        0.54:0.1:198:0.45:0.85:a 0.72:0.22:180:0.55:0.75:a; do
+        IFS=: read -r at len f air lv v <<<"$h"
+        voice ha$i.src "$len" "$f" "$(calc "$f * 0.8")" "$air"
+        vowel ha$i ha$i.src "$v"
+        parts+=(ha$i "$at" "$lv")
         i=$((i + 1))
     done
-    scene laff "${parts[@]}"
-    fx laff laff.r pitch 150 pad 0 0.2 reverb 20 50 40
-    finish laff.r laff 1.2 0.1
+    gen inhale 1 synth 0.22 pinknoise bandpass 1800 1.4k lowpass 4000 fade q 0.08 0.22 0.1
+    scene laff "${parts[@]}" inhale 1.0 0.12
+    fx laff laff.r pad 0 0.2 reverb 20 50 40
+    finish laff.r laff 1.3 0.1
 }
 coin() { # NAME FREQ
     strike "$1" "$2" 1:1:0.35 1.58:0.6:0.25 2.31:0.4:0.18
@@ -570,20 +633,22 @@ make_cat() { # a stepped-on cat: a sudden high yowl, bright at first, then falli
     fx cat cat.r pad 0 0.15 reverb 15 50 30
     finish cat.r cat 1.05 0.1
 }
-make_kiss() { # a little peck and a big "mwah"
-    local k
-    for k in peck big; do
-        gen $k.pop 1 synth 0.02 sine 900:300 fade q 0.001 0.02 0.018
-        gen $k.snap 1 synth 0.015 whitenoise bandpass 2200 1.5k lowpass 4500 \
-            fade q 0.001 0.015 0.013
-        scene $k $k.pop 0 0.6 $k.snap 0 0.5
-    done
-    gen mm 2 synth 0.16 sine 210 sine 420 remix 1v0.8,2v0.2 lowpass 500 fade q 0.12 0.16 0.02
-    gen ah 1 synth 0.3 pinknoise bandpass 1100 800h lowpass 3000 fade q 0.01 0.3 0.27
-    gen ahv 1 synth 0.25 sawtooth 240:200 bandpass 900 500h fade q 0.01 0.25 0.2
-    scene kiss peck 0 0.6 mm 0.25 0.4 big 0.41 1 ah 0.42 0.25 ahv 0.42 0.2
-    fx kiss kiss.r pad 0 0.25 reverb 25 50 40
-    finish kiss.r kiss 1.0 0.15
+make_kiss() { # her lips close on a soft hum, part with a smack, and open to a warm "mwah"
+    voice mm.src 0.3 212 224 0.15
+    vowel mm mm.src m 1.15
+    fx mm mm.t fade q 0.12 -0 0.03
+    gen smack.pop 1 synth 0.03 sine 1500:380 fade q 0.0015 0.03 0.026
+    gen smack.snap 1 synth 0.014 whitenoise bandpass 2100 1.4k lowpass 5000 \
+        fade q 0.001 0.014 0.012
+    scene smack smack.pop 0 0.6 smack.snap 0 0.8 smack.snap 0.007 0.4
+    voice wah.src 0.55 262 196 0.3
+    vowel wah.u wah.src u 1.15
+    vowel wah.a wah.src a 1.15
+    fx wah.u wah.w fade q 0 0.18 0.14 # the "w" opens into the "ah"
+    fx wah.a wah.ah fade q 0.16 -0 0.3
+    scene kiss mm.t 0 0.45 smack 0.29 0.5 wah.w 0.3 0.5 wah.ah 0.3 0.8
+    fx kiss kiss.r lowpass 6000 pad 0 0.35 reverb 35 60 60
+    finish kiss.r kiss 1.3 0.3
 }
 sigh_voice() { # NAME PITCH-FROM PITCH-TO F1 F2 EXHALE: a breath in, a long breath out
     local name=$1 p1=$2 p2=$3 f1=$4 f2=$5 len=$6 top

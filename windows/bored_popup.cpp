@@ -2,7 +2,7 @@
 #include "bored_popup.h"
 
 #include "fonts.h"
-#include "main_window.h"
+#include "game.h"
 #include "program.h"
 
 Form10::Form10()
@@ -15,8 +15,8 @@ void Form10::Command1_Click() {
     Program& program = Program::get();
     // Here the points go first: a lose screen they open is counted, and keeps the main window
     // disabled until its own OK.
-    if (Form1* main = program.form1())
-        main->game().loseAffection(10);
+    if (Game* game = program.game())
+        game->loseAffection(10);
     program.ResumeMainIfLast();
     unload();
 }

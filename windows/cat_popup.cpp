@@ -2,7 +2,7 @@
 #include "cat_popup.h"
 
 #include "fonts.h"
-#include "main_window.h"
+#include "game.h"
 #include "program.h"
 
 Form4::Form4()
@@ -14,7 +14,7 @@ void Form4::Command1_Click() {
     Program& program = Program::get();
     program.ResumeMainIfLast();
     // The points go now, so a fall below 1 opens the lose screen over a main window given back.
-    if (Form1* main = program.form1())
-        main->game().loseAffection(5);
+    if (Game* game = program.game())
+        game->loseAffection(5);
     unload();
 }

@@ -2,7 +2,7 @@
 #include "game_over_window.h"
 
 #include "fonts.h"
-#include "main_window.h"
+#include "game.h"
 #include "program.h"
 
 #include <QGroupBox>
@@ -42,14 +42,12 @@ void Form12::Command1_Click() {
 
 void Form12::Command2_Click() {
     // A new game with the same woman.
-    if (Form1* main = Program::get().form1()) {
-        main->setEnabled(true);
-        main->game().Restart(false, main->setup());
-        main->game().updatestats();
-        main->show();
-        main->raise();
-        main->activateWindow();
-        main->setFocus();
+    Program& program = Program::get();
+    if (Game* game = program.game()) {
+        program.mainWindow()->setEnabled(true);
+        game->Restart(false, program.setup());
+        game->updatestats();
+        program.ResumeMain();
     }
     unload();
 }

@@ -1,7 +1,6 @@
 // The quick-start guide: "qsguide.rtf" from the working folder, and "Don't show this again".
 #include "guide_window.h"
 
-#include "main_window.h"
 #include "program.h"
 #include "record_file.h"
 #include "rtf_reader.h"
@@ -60,7 +59,7 @@ void tute_frm::ok_cmd_Click() {
         // A setting that cannot be written only means the guide comes again; the guide closes.
         RecordFile(QStringLiteral("tuteshow"), 2).write(1, record);
     }
-    if (Form1* main = Program::get().form1()) {
+    if (QWidget* main = Program::get().mainWindow()) {
         main->setEnabled(true);
         main->activateWindow();
         main->setFocus();

@@ -2,7 +2,7 @@
 #include "ignored_popup.h"
 
 #include "fonts.h"
-#include "main_window.h"
+#include "game.h"
 #include "program.h"
 
 Form9::Form9()
@@ -15,7 +15,7 @@ Form9::Form9()
 void Form9::Command1_Click() {
     Program& program = Program::get();
     program.ResumeMainIfLast();
-    if (Form1* main = program.form1())
-        main->game().loseAffection(10);
+    if (Game* game = program.game())
+        game->loseAffection(10);
     unload();
 }

@@ -2,7 +2,7 @@
 #include "lose_screen.h"
 
 #include "fonts.h"
-#include "main_window.h"
+#include "game.h"
 #include "program.h"
 
 Form8::Form8()
@@ -12,8 +12,8 @@ Form8::Form8()
                    gameFont(QStringLiteral("Arial"), 12, true),
                    QStringLiteral("rgb(64, 64, 64)")}) {
     // Whichever way the game was lost, the sigh comes with the screen.
-    if (Form1* main = Program::get().form1())
-        main->game().PlayWav(QStringLiteral("sigh_m.wav"));
+    if (Game* game = Program::get().game())
+        game->PlayWav(QStringLiteral("sigh_m.wav"));
 }
 
 void Form8::Command1_Click() {

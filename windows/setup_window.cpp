@@ -2,7 +2,6 @@
 #include "setup_window.h"
 
 #include "blanks.h"
-#include "main_window.h"
 #include "numbers.h"
 #include "pictures.h"
 #include "program.h"
@@ -51,6 +50,18 @@ Form2::Form2()
     pictureLabel(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
                  QRect(0, 0, 420, 90));
 
+    buildNameBox();
+    buildRatings();
+    buildFooter();
+    connectControls();
+
+    Program::get().windowLoaded(this);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    Form_Load();
+}
+
+void Form2::buildNameBox() {
     auto* frame1 = new QGroupBox(QStringLiteral("Please enter your name"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(10, 96, 400, 58);
@@ -58,7 +69,10 @@ Form2::Form2()
     name_txt->setObjectName(QStringLiteral("name_txt"));
     name_txt->setGeometry(10, 24, 380, 24);
     name_txt->setMaxLength(nameLength);
+}
 
+// The three sliders, each between its two pictures, below the plea for honesty.
+void Form2::buildRatings() {
     auto* frame2 = new QGroupBox(QStringLiteral("How would you rate your self"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(10, 160, 400, 244);
@@ -112,7 +126,9 @@ Form2::Form2()
     looks_sld = sliders[0];
     smart_sld = sliders[1];
     luck_sld = sliders[2];
+}
 
+void Form2::buildFooter() {
     points = new QLabel(QStringLiteral("Points Left :0"), this);
     points->setObjectName(QStringLiteral("points"));
     points->setToolTip(QStringLiteral("Points left for allocation"));
@@ -122,7 +138,9 @@ Form2::Form2()
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(300, 410, 110, 32);
     Command1->setDefault(true);
+}
 
+void Form2::connectControls() {
     setTabOrder(name_txt, looks_sld);
     setTabOrder(looks_sld, smart_sld);
     setTabOrder(smart_sld, luck_sld);
@@ -133,11 +151,6 @@ Form2::Form2()
     connect(looks_sld, &QSlider::valueChanged, this, &Form2::looks_sld_Scroll);
     connect(smart_sld, &QSlider::valueChanged, this, &Form2::smart_sld_Scroll);
     connect(luck_sld, &QSlider::valueChanged, this, &Form2::luck_sld_Scroll);
-
-    Program::get().windowLoaded(this);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->geometry().center() - rect().center());
-    Form_Load();
 }
 
 void Form2::Form_Load() {
@@ -182,7 +195,8 @@ void Form2::Command1_Click() {
         return;
     }
     hide();
-    Form1* main = Program::get().showForm1();
+    Program::get().showForm1();
+    QWidget* main = Program::get().mainWindow();
     main->activateWindow();
     main->setFocus();
     const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);

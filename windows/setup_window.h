@@ -31,15 +31,15 @@ class Form2 : public QWidget {
     QLabel* points = nullptr;
     QPushButton* Command1 = nullptr;
 
-    // The window's own variables outlive it: each load sets them again.
-    static inline i16 points_left = 0;
-    static inline QString last_name;
-
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void buildNameBox();
+    void buildRatings();
+    void buildFooter();
+    void connectControls();
     void Form_Load();
     void Form_Activate();
     void Command1_Click();
@@ -50,6 +50,9 @@ class Form2 : public QWidget {
     void sharePool(QSlider* first, QSlider* second);
     void offerLastName();
 
+    // The window's own variables; each load sets them again.
+    i16 points_left = 0;
+    QString last_name;
     bool correcting_ = false;
     bool unloading_ = false;
 };

@@ -1,7 +1,6 @@
 // The side windows' shared frame.
 #include "side_window.h"
 
-#include "main_window.h"
 #include "program.h"
 
 #include <QCloseEvent>
@@ -67,7 +66,7 @@ void SideWindow::showEvent(QShowEvent* event) {
         centred_ = true;
         // Kept out of the taskbar: a transient of the main window, not a child that would be
         // disabled with it.
-        if (Form1* main = Program::get().form1()) {
+        if (const QWidget* main = Program::get().mainWindow()) {
             winId();
             if (windowHandle() && main->windowHandle())
                 windowHandle()->setTransientParent(main->windowHandle());

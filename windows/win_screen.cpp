@@ -4,7 +4,7 @@
 #include "animation.h"
 
 #include "fonts.h"
-#include "main_window.h"
+#include "game.h"
 #include "program.h"
 #include "shell.h"
 #include "top20_window.h"
@@ -76,8 +76,8 @@ Form3::Form3() {
     playAnimation(Gif89a3, QStringLiteral("hearts.gif"));
     Label2->setText(QStringLiteral("OHH ... ") + Program::get().g.Pname +
                     QStringLiteral(" I Love you!!!"));
-    if (Form1* main = Program::get().form1())
-        main->game().PlayWav(QStringLiteral("kiss.wav"));
+    if (Game* game = Program::get().game())
+        game->PlayWav(QStringLiteral("kiss.wav"));
 }
 
 void Form3::setLabel1(const QString& text) {

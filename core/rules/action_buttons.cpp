@@ -1,10 +1,10 @@
 // The five action buttons, the choice list and the execute button of the main window.
 #include "game.h"
+#include "line_break.h"
 
 namespace {
 
 const QString tab = QStringLiteral("\t");
-const QString crlf = QStringLiteral("\r\n");
 
 template <std::size_t Rows, std::size_t Cols>
 QStringList priceRows(const TextTable<Rows, Cols>& table, std::size_t last, const QString& gap) {

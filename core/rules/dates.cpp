@@ -1,12 +1,11 @@
 // Taking her out: the price, the day, her boredom, the outcome of the date and her words.
 #include "game.h"
+#include "line_break.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 // One date place. Outcome columns: 0 her refusal (a loss), 1 to 3 the good outcomes (gains),
 // 4 the ordinary outcome (a gain).
@@ -113,83 +112,75 @@ void Game::placesBranch() {
     SpeedingFine();
     m.work_count = 0;
     const double price = m.places[row][2].toDouble();
-    bool paid = false;
     if (price <= m.money) {
         AddMoney(to16(-price));
         m.spent = to16(m.spent + price);
-        paid = true;
         AddDays(1);
+        const QString her = row == movieRow ? movieDate() : ordinaryDate(row);
+        display_heart(g.heartrate);
+        setTalk(g.Pname + QStringLiteral(":") + QString::fromLatin1(placeRows[row].his) + crlf +
+                g.Gname + QStringLiteral(":") + her);
     } else {
         message(QStringLiteral("Hey...BUDDY are you expecting her to pay for this !!!!"));
     }
 
-    if (paid) {
-        const Place& place = placeRows[row];
-        const QString mark = m.places[row][3];
-        // She is bored when the place was visited within the cool-down; the day is already
-        // the one this date reaches.
-        const auto boredom = [&] {
-            if (m.last_date[row] > m.day - m.date_cooldown)
-                Complain(QStringLiteral("b"));
-            m.last_date[row] = m.day;
-        };
-        QString her;
-
-        if (row == movieRow) {
-            boredom();
-            if (g.snd_on)
-                PlayWav(QStringLiteral("movie%1.wav").arg(Roll(7)));
-            int r = std::clamp(Roll(4), 1, 4);
-            if (mark == QLatin1String("-"))
-                r = 5; // the draw is spent all the same
-            switch (r) {
-            case 1:
-                g.heartrate = add16(g.heartrate, -3);
-                her = QStringLiteral(" I didn't like it too much");
-                break;
-            case 2:
-                g.heartrate = gain(g.heartrate, m.looks, 5);
-                her = QStringLiteral(" I think it was OK");
-                break;
-            case 3:
-                g.heartrate = gain(g.heartrate, m.looks, 8);
-                her = QStringLiteral(" I loved it!!!! You have good taste ") + g.Pname +
-                      QStringLiteral(".");
-                break;
-            case 4:
-                g.heartrate = add16(g.heartrate, -5);
-                her = QStringLiteral(
-                    " That movie was Bad!!! I don't know why you wanted to watch it!");
-                break;
-            default:
-                g.heartrate = add16(g.heartrate, -7);
-                her = QStringLiteral(" No. I told you I don't like these kind of movies!");
-                break;
-            }
-        } else {
-            if (g.snd_on && place.sound)
-                PlayWav(QString::fromLatin1(place.sound));
-            boredom();
-            int r;
-            if (place.readsLiked && mark == QLatin1String("+")) {
-                r = Roll(3);
-            } else if (place.readsDisliked && mark == QLatin1String("-")) {
-                r = 0;
-            } else {
-                const int n = static_cast<int>(std::floor((100 - m.luck) / 10.0)) + 3;
-                r = Roll(n);
-            }
-            // Only the places that read a dislike ever get r = 0, and each has its refusal.
-            const int column = r == 0 ? 0 : (r >= 1 && r <= 3 ? r : 4);
-            const int k = place.change[column];
-            g.heartrate = column == 0 ? add16(g.heartrate, k) : gain(g.heartrate, m.looks, k);
-            her = QString::fromLatin1(place.her[column]);
-        }
-
-        display_heart(g.heartrate);
-        setTalk(g.Pname + QStringLiteral(":") + QString::fromLatin1(place.his) + crlf + g.Gname +
-                QStringLiteral(":") + her);
-    }
-
     setList({});
+}
+
+void Game::dateBoredom(int row) {
+    // She is bored when the place was visited within the cool-down; the day is already the one
+    // this date reaches.
+    if (m.last_date[row] > m.day - m.date_cooldown)
+        Complain(QStringLiteral("b"));
+    m.last_date[row] = m.day;
+}
+
+QString Game::movieDate() {
+    const QString mark = m.places[movieRow][3];
+    dateBoredom(movieRow);
+    if (g.snd_on)
+        PlayWav(QStringLiteral("movie%1.wav").arg(Roll(7)));
+    int r = std::clamp(Roll(4), 1, 4);
+    if (mark == QLatin1String("-"))
+        r = 5; // the draw is spent all the same
+    switch (r) {
+    case 1:
+        g.heartrate = add16(g.heartrate, -3);
+        return QStringLiteral(" I didn't like it too much");
+    case 2:
+        g.heartrate = gain(g.heartrate, m.looks, 5);
+        return QStringLiteral(" I think it was OK");
+    case 3:
+        g.heartrate = gain(g.heartrate, m.looks, 8);
+        return QStringLiteral(" I loved it!!!! You have good taste ") + g.Pname +
+               QStringLiteral(".");
+    case 4:
+        g.heartrate = add16(g.heartrate, -5);
+        return QStringLiteral(" That movie was Bad!!! I don't know why you wanted to watch it!");
+    default:
+        g.heartrate = add16(g.heartrate, -7);
+        return QStringLiteral(" No. I told you I don't like these kind of movies!");
+    }
+}
+
+QString Game::ordinaryDate(int row) {
+    const Place& place = placeRows[row];
+    const QString mark = m.places[row][3];
+    if (g.snd_on && place.sound)
+        PlayWav(QString::fromLatin1(place.sound));
+    dateBoredom(row);
+    int r;
+    if (place.readsLiked && mark == QLatin1String("+")) {
+        r = Roll(3);
+    } else if (place.readsDisliked && mark == QLatin1String("-")) {
+        r = 0;
+    } else {
+        const int n = static_cast<int>(std::floor((100 - m.luck) / 10.0)) + 3;
+        r = Roll(n);
+    }
+    // Only the places that read a dislike ever get r = 0, and each has its refusal.
+    const int column = r == 0 ? 0 : (r >= 1 && r <= 3 ? r : 4);
+    const int k = place.change[column];
+    g.heartrate = column == 0 ? add16(g.heartrate, k) : gain(g.heartrate, m.looks, k);
+    return QString::fromLatin1(place.her[column]);
 }

@@ -1,4 +1,4 @@
-// The run's random generator and the scripted one of the tests.
+// The run's random generator.
 #include "dice.h"
 
 #include <chrono>
@@ -14,13 +14,4 @@ TimeSeededDice::TimeSeededDice() {
 int TimeSeededDice::Roll(int n) {
     std::uniform_real_distribution<double> uniform(0.0, 1.0);
     return static_cast<int>(std::floor(n * uniform(engine_))) + 1;
-}
-
-int ScriptedDice::Roll(int n) {
-    asked_.push_back(n);
-    if (script_.empty())
-        return fallback_ != 0 ? fallback_ : n;
-    const int v = script_.front();
-    script_.pop_front();
-    return v;
 }

@@ -1,9 +1,7 @@
 // Roll(n): the game's one random draw, a whole number from 1 to n.
 #pragma once
 
-#include <deque>
 #include <random>
-#include <vector>
 
 class Dice {
   public:
@@ -21,22 +19,4 @@ class TimeSeededDice final : public Dice {
 
   private:
     std::mt19937_64 engine_;
-};
-
-// A scripted sequence of draws, for tests. Each draw takes the next scripted value; once the
-// script is used up every draw returns `fallback` (or n itself when no fallback is set).
-class ScriptedDice final : public Dice {
-  public:
-    ScriptedDice() = default;
-    explicit ScriptedDice(std::initializer_list<int> draws) : script_(draws) {}
-    void push(int draw) { script_.push_back(draw); }
-    void setFallback(int v) { fallback_ = v; }
-    int Roll(int n) override;
-    const std::vector<int>& asked() const { return asked_; } // the n of every draw, in order
-    std::size_t remaining() const { return script_.size(); }
-
-  private:
-    std::deque<int> script_;
-    std::vector<int> asked_;
-    int fallback_ = 0;
 };

@@ -44,6 +44,8 @@ class Game {
 
     // The heart meter, which wins and loses the game.
     void display_heart(i16 hr);
+    // The affection that pop-up OKs take: the cat 5, a complaint 10.
+    void loseAffection(i16 points);
 
     // Money, days and the interruptions.
     void AddMoney(i16 amount);
@@ -68,13 +70,15 @@ class Game {
     // The menu's Play Again: the same woman again.
     void rstart_Click(const PlayerSetup& setup);
 
-    // The affection that pop-up OKs take: the cat 5, a complaint 10.
-    void loseAffection(i16 points);
-
   private:
     void setTalk(const QString& text);
     void setList(const QStringList& rows);
     void message(const QString& text); // the message pop-up Form11 with its text
+
+    // A paid date: its place's own rules, leaving her affection changed and giving her words.
+    QString movieDate();
+    QString ordinaryDate(int row);
+    void dateBoredom(int row);
 
     // The action buttons' shared steps: the opening checks (false once the game is over) and
     // the list they open.

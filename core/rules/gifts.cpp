@@ -1,9 +1,8 @@
 // Buying her a gift, and her suspicion that his gifts buy her off.
 #include "game.h"
+#include "line_break.h"
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 // What a disliked gift costs him and what she says; rows without an entry are never disliked.
 struct Dislike {

@@ -1,4 +1,5 @@
-// The heart meter: shows her affection and decides the game at 0 and at 100.
+// The heart meter: shows her affection, decides the game at 0 and at 100, and takes what the
+// pop-ups cost her.
 #include "game.h"
 
 #include <algorithm>
@@ -44,4 +45,9 @@ void Game::display_heart(i16 hr) {
                             QStringLiteral("Your Score : ") + QString::number(score, 'f', 0));
         screen_.showPopup(Popup::Form3);
     }
+}
+
+void Game::loseAffection(i16 points) {
+    g.heartrate = add16(g.heartrate, -static_cast<long long>(points));
+    display_heart(g.heartrate);
 }

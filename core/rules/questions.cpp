@@ -1,12 +1,11 @@
 // Her answers on the phone, the marks they leave, the end of a call and asking her out.
 #include "game.h"
+#include "line_break.h"
 
 #include <algorithm>
 #include <vector>
 
 namespace {
-
-const QString crlf = QStringLiteral("\r\n");
 
 // A mark that an answer writes: a date place (P) or a gift (G), its row and the mark.
 struct MarkWrite {

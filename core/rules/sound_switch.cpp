@@ -18,8 +18,3 @@ void Game::sndenable_Click(bool checkMarkSet) {
         g.snd_on = true;
     }
 }
-
-void Game::loseAffection(i16 points) {
-    g.heartrate = add16(g.heartrate, -static_cast<long long>(points));
-    display_heart(g.heartrate);
-}

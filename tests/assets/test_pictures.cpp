@@ -1,10 +1,12 @@
 // Checks that every picture the game shows loads at the size its window was laid out for.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QPoint>
 #include <QSize>
 #include <QString>
 
@@ -76,8 +78,8 @@ const Picture kPictures[] = {
     {From::GameFolder, "girl9.bmp", 105, 113},
     {From::GameFolder, "girl10.bmp", 105, 113},
     {From::GameFolder, "girl11.bmp", 105, 113},
-    {From::GameFolder, "couple_kiss.gif", 110, 110},
-    {From::GameFolder, "hearts.gif", 110, 110},
+    {From::GameFolder, "couple_kiss.gif", 105, 104},
+    {From::GameFolder, "hearts.gif", 104, 104},
     {From::GameFolder, "champ.gif", 96, 96},
     {From::GameFolder, "champlbl.gif", 300, 56},
 };
@@ -146,7 +148,62 @@ TEST_P(Animations, PlayForever) {
     EXPECT_GT(frames, 1);
 }
 
-std::string caseName(const ::testing::TestParamInfo<Picture>& info) {
+// What an animation's outermost pixels must show in every frame, so that nothing of the drawing
+// is cut off by the frame's square edge and the box blends into its window.
+struct Surround {
+    const char* name;
+    QColor edge; // transparent: the window shows through
+    bool bottom; // a bust may stand on the bottom edge
+};
+
+std::ostream& operator<<(std::ostream& os, const Surround& s) {
+    return os << s.name;
+}
+
+const Surround kSurrounds[] = {
+    // the win screen's grey shows round these
+    {"hearts.gif", Qt::transparent, true},
+    {"couple_kiss.gif", Qt::transparent, true},
+    // the top-20 table is white
+    {"champ.gif", Qt::white, false},
+    {"champlbl.gif", Qt::white, true},
+};
+
+bool shows(QRgb pixel, const QColor& edge) {
+    return edge.alpha() == 0 ? qAlpha(pixel) == 0 : pixel == edge.rgba();
+}
+
+std::vector<QPoint> edgePixels(const QSize& size, bool bottom) {
+    std::vector<QPoint> out;
+    for (int x = 0; x < size.width(); ++x) {
+        out.emplace_back(x, 0);
+        if (bottom)
+            out.emplace_back(x, size.height() - 1);
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        out.emplace_back(0, y);
+        out.emplace_back(size.width() - 1, y);
+    }
+    return out;
+}
+
+class Surrounds : public ::testing::TestWithParam<Surround> {};
+
+TEST_P(Surrounds, NothingReachesTheEdge) {
+    const Surround& s = GetParam();
+    QImageReader reader(QDir(gameFolder()).filePath(QString::fromLatin1(s.name)));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    for (int frame = 0; reader.canRead(); ++frame) {
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_FALSE(image.isNull()) << "frame " << frame;
+        int wrong = 0;
+        for (const QPoint& at : edgePixels(image.size(), s.bottom))
+            wrong += shows(image.pixel(at), s.edge) ? 0 : 1;
+        EXPECT_EQ(wrong, 0) << "frame " << frame << ": edge pixels that are not the surround";
+    }
+}
+
+template <typename Param> std::string caseName(const ::testing::TestParamInfo<Param>& info) {
     std::string name = info.param.name;
     for (char& c : name)
         if (c == '.')
@@ -154,8 +211,9 @@ std::string caseName(const ::testing::TestParamInfo<Picture>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(All, Pictures, ::testing::ValuesIn(kPictures), caseName);
-INSTANTIATE_TEST_SUITE_P(All, Animations, ::testing::ValuesIn(animations()), caseName);
+INSTANTIATE_TEST_SUITE_P(All, Pictures, ::testing::ValuesIn(kPictures), caseName<Picture>);
+INSTANTIATE_TEST_SUITE_P(All, Animations, ::testing::ValuesIn(animations()), caseName<Picture>);
+INSTANTIATE_TEST_SUITE_P(All, Surrounds, ::testing::ValuesIn(kSurrounds), caseName<Surround>);
 
 // Each new game draws one of eleven faces, so all eleven must be different women.
 TEST(Faces, ElevenDifferentWomen) {

@@ -1,18 +1,24 @@
-// Checks that every sound the game plays is in the game folder as a short PCM WAV file.
+// Checks that every sound the game plays is in the game folder as a short PCM WAV file that
+// starts and ends on silence, without a click, and at the loudness of the rest.
+#include "file_bytes.h"
+#include "sound.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct SoundCase {
     const char* file;
@@ -35,96 +41,101 @@ const SoundCase kSounds[] = {
     {"sigh.wav", 2.5},   {"sigh_m.wav", 2.5},
 };
 
-constexpr std::uintmax_t kMaxTotalBytes = 4u * 1024u * 1024u;
+constexpr qint64 kMaxTotalBytes = 4 * 1024 * 1024;
 
-fs::path soundsFolder() {
-    const char* dir = std::getenv("SWOON_GAME_DIR");
-    if (dir == nullptr || *dir == '\0') {
-        dir = std::getenv("SWOON_TEST_ASSETS");
-    }
-    return fs::path(dir != nullptr ? dir : "") / "sounds";
+QString soundPath(const char* file) {
+    QString dir = qEnvironmentVariable("SWOON_GAME_DIR");
+    if (dir.isEmpty())
+        dir = qEnvironmentVariable("SWOON_TEST_ASSETS");
+    return QDir(dir).filePath(QStringLiteral("sounds/") + QLatin1String(file));
 }
 
-std::uint32_t le(const std::vector<unsigned char>& b, std::size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) {
-        v = (v << 8) | b[at + static_cast<std::size_t>(i)];
-    }
-    return v;
+// The header is read as the game reads it; this says whether its data chunk fits the file.
+bool dataFits(const QString& path, const WavLayout& layout) {
+    return layout.dataOffset + layout.dataBytes <= QFileInfo(path).size();
 }
 
-struct WavInfo {
-    std::string error; // empty when the file is a playable PCM WAV
-    double seconds = 0;
-};
-
-// Reads the RIFF chunks ourselves, so that a file the player cannot decode is caught here.
-WavInfo readWav(const std::vector<unsigned char>& b) {
-    WavInfo info;
-    if (b.size() < 12 || std::string(b.begin(), b.begin() + 4) != "RIFF" ||
-        std::string(b.begin() + 8, b.begin() + 12) != "WAVE") {
-        info.error = "not a RIFF WAVE file";
-        return info;
+// The first channel's samples, scaled to 16 bits.
+std::vector<int> samplesOf(const QString& path, const WavLayout& layout) {
+    const QByteArray data = bytesOf(path).mid(layout.dataOffset, layout.dataBytes);
+    const int width = layout.bitsPerSample / 8;
+    const int frame = width * layout.channels;
+    std::vector<int> samples;
+    for (qsizetype at = 0; frame > 0 && at + frame <= data.size(); at += frame) {
+        const char* p = data.constData() + at;
+        samples.push_back(width == 1 ? (static_cast<unsigned char>(*p) - 128) * 256
+                                     : qFromLittleEndian<qint16>(p));
     }
-    bool haveFormat = false;
-    std::uint32_t channels = 0, rate = 0, blockAlign = 0, bits = 0;
-    std::size_t at = 12;
-    while (at + 8 <= b.size()) {
-        const std::string id(b.begin() + static_cast<long>(at),
-                             b.begin() + static_cast<long>(at) + 4);
-        const std::uint32_t size = le(b, at + 4, 4);
-        const std::size_t body = at + 8;
-        if (size > b.size() - body) {
-            info.error = "chunk '" + id + "' runs past the end of the file";
-            return info;
-        }
-        if (id == "fmt ") {
-            if (size < 16) {
-                info.error = "fmt chunk too short";
-                return info;
-            }
-            if (le(b, body, 2) != 1) {
-                info.error = "not PCM (format " + std::to_string(le(b, body, 2)) + ")";
-                return info;
-            }
-            channels = le(b, body + 2, 2);
-            rate = le(b, body + 4, 4);
-            blockAlign = le(b, body + 12, 2);
-            bits = le(b, body + 14, 2);
-            if (channels < 1 || channels > 2 || (bits != 8 && bits != 16) || rate < 8000 ||
-                rate > 48000 || blockAlign != channels * bits / 8) {
-                info.error = "unusual PCM layout";
-                return info;
-            }
-            haveFormat = true;
-        } else if (id == "data") {
-            if (!haveFormat) {
-                info.error = "data chunk before the fmt chunk";
-                return info;
-            }
-            info.seconds = static_cast<double>(size) / (static_cast<double>(rate) * blockAlign);
-            return info;
-        }
-        at = body + size + (size & 1u);
-    }
-    info.error = haveFormat ? "no data chunk" : "no fmt chunk";
-    return info;
+    return samples;
 }
 
-std::vector<unsigned char> readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+// A click: a sample-to-sample step far above the sound's typical step and far above the steps
+// on either side of it, as where a wave starts or stops mid-swing. A bright sound's steps are
+// large all along, so its onset and its end have like steps on one side at least. Before the
+// first sample and after the last lies silence. The result: the jumps' sample numbers.
+std::vector<std::size_t> jumpsIn(std::vector<int> samples) {
+    constexpr double kOverTypical = 20, kOverNeighbours = 10;
+    constexpr std::size_t kSide = 44; // 2 ms at 22 050 Hz
+    samples.insert(samples.begin(), 0);
+    samples.push_back(0);
+    std::vector<double> steps;
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        steps.push_back(std::abs(samples[i] - samples[i - 1]));
+    std::vector<double> sorted = steps;
+    std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+    const double typical = std::max(1.0, sorted[sorted.size() / 2]);
+    auto mean = [&steps](std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t i = from; i < to; ++i)
+            sum += steps[i];
+        return to > from ? sum / static_cast<double>(to - from) : 0.0;
+    };
+    std::vector<std::size_t> jumps;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i] <= kOverTypical * typical)
+            continue;
+        const double before = mean(i >= kSide ? i - kSide : 0, i);
+        const double after = mean(i + 1, std::min(steps.size(), i + 1 + kSide));
+        if (steps[i] > kOverNeighbours * std::max({before, after, 1.0}))
+            jumps.push_back(i);
+    }
+    return jumps;
+}
+
+// The RMS of the loudest 300 ms, in dB below full scale.
+double loudest300msDb(const std::vector<int>& samples, int rate) {
+    const std::size_t window = static_cast<std::size_t>(rate) * 3 / 10;
+    std::vector<double> sums{0};
+    for (int s : samples)
+        sums.push_back(sums.back() + static_cast<double>(s) * s);
+    double best = 0;
+    for (std::size_t end = std::min(window, samples.size()); end <= samples.size(); ++end)
+        best = std::max(best, sums[end] - sums[end >= window ? end - window : 0]);
+    return 10 * std::log10(best / static_cast<double>(window) / (32768.0 * 32768.0));
 }
 
 class Sounds : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(Sounds, IsAShortPcmWavInTheGameFolder) {
-    const fs::path path = soundsFolder() / GetParam().file;
-    ASSERT_TRUE(fs::is_regular_file(path)) << path << " is missing";
-    const WavInfo wav = readWav(readFile(path));
-    ASSERT_EQ(wav.error, "") << path;
-    EXPECT_GT(wav.seconds, 0.0) << path;
-    EXPECT_LT(wav.seconds, GetParam().maxSeconds) << path;
+    const QString path = soundPath(GetParam().file);
+    ASSERT_TRUE(QFileInfo(path).isFile()) << path.toStdString() << " is missing";
+    const std::optional<WavLayout> wav = readWavLayout(path);
+    ASSERT_TRUE(wav) << path.toStdString() << " is no PCM WAV file";
+    EXPECT_TRUE(wav->channels == 1 || wav->channels == 2);
+    EXPECT_TRUE(wav->bitsPerSample == 8 || wav->bitsPerSample == 16);
+    EXPECT_GE(wav->sampleRate, 8000);
+    EXPECT_LE(wav->sampleRate, 48000);
+    EXPECT_TRUE(dataFits(path, *wav)) << "the data runs past the end of the file";
+    EXPECT_GT(wavDurationMs(path), 0);
+    EXPECT_LT(wavDurationMs(path), GetParam().maxSeconds * 1000);
+}
+
+TEST_P(Sounds, StartsAndEndsOnSilenceWithoutAJump) {
+    const QString path = soundPath(GetParam().file);
+    const std::optional<WavLayout> wav = readWavLayout(path);
+    ASSERT_TRUE(wav);
+    for (std::size_t at : jumpsIn(samplesOf(path, *wav)))
+        ADD_FAILURE() << "a jump at " << static_cast<double>(at) / wav->sampleRate << " s";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, Sounds, ::testing::ValuesIn(kSounds),
@@ -134,32 +145,40 @@ INSTANTIATE_TEST_SUITE_P(AllSounds, Sounds, ::testing::ValuesIn(kSounds),
                          });
 
 TEST(SoundFolder, AllTogetherStaySmall) {
-    std::uintmax_t total = 0;
-    for (const SoundCase& sound : kSounds) {
-        std::error_code ec;
-        const std::uintmax_t size = fs::file_size(soundsFolder() / sound.file, ec);
-        total += ec ? 0 : size;
-    }
-    EXPECT_GT(total, 0u);
+    qint64 total = 0;
+    for (const SoundCase& sound : kSounds)
+        total += QFileInfo(soundPath(sound.file)).size();
+    EXPECT_GT(total, 0);
     EXPECT_LT(total, kMaxTotalBytes);
 }
 
-// The check above is only as good as its reader: files a player cannot use must fail it.
+// No sound stands out from the others, or is lost under them: the loudest 300 ms of each lie
+// within a few dB of the set's median.
+TEST(SoundFolder, EachIsAsLoudAsTheRest) {
+    std::vector<double> levels;
+    for (const SoundCase& sound : kSounds) {
+        const QString path = soundPath(sound.file);
+        const std::optional<WavLayout> wav = readWavLayout(path);
+        ASSERT_TRUE(wav) << sound.file;
+        levels.push_back(loudest300msDb(samplesOf(path, *wav), wav->sampleRate));
+    }
+    std::vector<double> sorted = levels;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = (sorted[(sorted.size() - 1) / 2] + sorted[sorted.size() / 2]) / 2;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        EXPECT_NEAR(levels[i], median, 4.0) << kSounds[i].file;
+}
+
+// The checks above are only as good as the reader: files a player cannot use must fail them.
 TEST(SoundFolder, ReaderRejectsBrokenFiles) {
-    auto wav = [](std::uint16_t format, std::uint32_t dataSize, std::size_t dataBytes) {
-        std::vector<unsigned char> b;
-        auto put = [&b](std::uint32_t v, int bytes) {
-            for (int i = 0; i < bytes; ++i) {
-                b.push_back(static_cast<unsigned char>(v >> (8 * i)));
-            }
+    auto wav = [](quint16 format, quint32 dataSize, qsizetype dataBytes) {
+        QByteArray b("RIFF");
+        auto put = [&b](quint32 v, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                b.append(static_cast<char>(v >> (8 * i)));
         };
-        for (char c : std::string("RIFF")) {
-            b.push_back(static_cast<unsigned char>(c));
-        }
         put(0, 4);
-        for (char c : std::string("WAVEfmt ")) {
-            b.push_back(static_cast<unsigned char>(c));
-        }
+        b.append("WAVEfmt ");
         put(16, 4);
         put(format, 2);
         put(1, 2);
@@ -167,23 +186,65 @@ TEST(SoundFolder, ReaderRejectsBrokenFiles) {
         put(44100, 4);
         put(2, 2);
         put(16, 2);
-        for (char c : std::string("data")) {
-            b.push_back(static_cast<unsigned char>(c));
-        }
+        b.append("data");
         put(dataSize, 4);
-        b.resize(b.size() + dataBytes);
-        return b;
+        return b + QByteArray(dataBytes, '\0');
     };
-    const WavInfo good = readWav(wav(1, 22050, 22050));
-    EXPECT_EQ(good.error, "");
-    EXPECT_DOUBLE_EQ(good.seconds, 0.5);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString good = dir.filePath("good.wav"), floats = dir.filePath("float.wav"),
+                  cut = dir.filePath("cut.wav"), notRiff = dir.filePath("x.wav"),
+                  empty = dir.filePath("empty.wav");
+    putBytes(good, wav(1, 22050, 22050));
+    putBytes(floats, wav(3, 22050, 22050));
+    putBytes(cut, wav(1, 22050, 100));
+    putBytes(notRiff, "X" + wav(1, 4, 4).mid(1));
+    putBytes(empty, {});
 
-    EXPECT_NE(readWav(wav(3, 22050, 22050)).error, ""); // float samples
-    EXPECT_NE(readWav(wav(1, 22050, 100)).error, "");   // cut short
-    std::vector<unsigned char> notRiff = wav(1, 4, 4);
-    notRiff[0] = 'X';
-    EXPECT_NE(readWav(notRiff).error, "");
-    EXPECT_NE(readWav({}).error, "");
+    ASSERT_TRUE(readWavLayout(good));
+    EXPECT_TRUE(dataFits(good, *readWavLayout(good)));
+    EXPECT_EQ(wavDurationMs(good), 500);
+    EXPECT_FALSE(readWavLayout(floats));
+    ASSERT_TRUE(readWavLayout(cut));
+    EXPECT_FALSE(dataFits(cut, *readWavLayout(cut)));
+    EXPECT_FALSE(readWavLayout(notRiff));
+    EXPECT_FALSE(readWavLayout(empty));
+}
+
+// The jump check against waves made for it: a low wave that stops or starts mid-swing is a
+// click; the same wave faded, and a bright wave that starts at once, are none.
+TEST(SoundFolder, JumpCheckFindsAWaveCutMidSwing) {
+    auto wave = [](double hz, double seconds, double fadeIn, double fadeOut, double phase) {
+        const int n = static_cast<int>(seconds * 22050);
+        std::vector<int> s(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const double t = i / 22050.0;
+            const double gain = std::min(
+                {1.0, fadeIn > 0 ? t / fadeIn : 1.0, fadeOut > 0 ? (seconds - t) / fadeOut : 1.0});
+            s[static_cast<std::size_t>(i)] =
+                static_cast<int>(20000 * gain * std::sin(2 * M_PI * hz * t + phase));
+        }
+        return s;
+    };
+    auto quiet = [](std::vector<int> s, double seconds) {
+        s.insert(s.end(), static_cast<std::size_t>(seconds * 22050), 0);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> samples;
+        std::size_t jumps;
+    };
+    const double quarter = M_PI / 2;
+    const Case cases[] = {
+        {"kick stopped at its crest", quiet(wave(60, 0.2125, 0.003, 0, 0), 0.2), 1},
+        {"kick faded out", quiet(wave(60, 0.2125, 0.003, 0.05, 0), 0.2), 0},
+        {"wave starting at its crest", wave(60, 0.3, 0, 0.05, quarter), 1},
+        {"wave ending at its crest", wave(60, 0.2125, 0.003, 0, 0), 1},
+        {"bright strike, sharp onset", quiet(wave(3100, 0.3, 0, 0.2, 0), 0.2), 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jumpsIn(c.samples).size(), c.jumps) << c.what;
 }
 
 } // namespace

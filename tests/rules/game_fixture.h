@@ -2,6 +2,7 @@
 #pragma once
 
 #include "recording_screen.h"
+#include "scripted_dice.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,15 @@
 // listen, scripted draws and a working folder of the test's own.
 #pragma once
 
-#include "dice.h"
 #include "main_window.h"
 #include "program.h"
+#include "scripted_dice.h"
 #include "setup_window.h"
 #include "shell.h"
 #include "sound.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -129,6 +131,31 @@ class WindowTest : public ::testing::Test {
         list->scrollToItem(item);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
+        settle();
+    }
+
+    // Drags the mouse over the list from row `from` to row `to`, row by row, and lets go beside
+    // the list, level with the last row.
+    static void dragRows(QListWidget* list, int from, int to) {
+        auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+        QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(from));
+        for (int row = from; row != to;) {
+            row += to > from ? 1 : -1;
+            QTest::mouseMove(list->viewport(), centre(row));
+        }
+        const QPoint beside(list->viewport()->width() + 20, centre(to).y());
+        QTest::mouseMove(list->viewport(), beside);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, beside);
+        settle();
+    }
+
+    // Closes a window as its close box, Alt+F4 or the window manager does: the desktop's close
+    // reaches the native window, which hands the widget a spontaneous close event.
+    static void closeFromDesktop(QWidget* w) {
+        ASSERT_NE(w, nullptr);
+        ASSERT_NE(w->windowHandle(), nullptr);
+        QCloseEvent close;
+        QCoreApplication::sendEvent(w->windowHandle(), &close);
         settle();
     }
 

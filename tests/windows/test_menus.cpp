@@ -3,6 +3,8 @@
 
 #include "guide_window.h"
 #include "record_file.h"
+#include "top20_window.h"
+#include "win_screen.h"
 
 #include <QAction>
 #include <QFile>
@@ -11,6 +13,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
+#include <QWindow>
+#include <functional>
 
 namespace {
 QAction* menuItem(Form1* main, const char* name) {
@@ -144,4 +148,103 @@ TEST_F(Menus, OnlineHelpPointsAtThePageInTheGameFolder) {
     EXPECT_TRUE(main->txtUrl->text().startsWith("file://"));
     EXPECT_TRUE(main->txtUrl->text().endsWith("/swooncraft-faq.html"));
     EXPECT_FALSE(main->txtUrl->isVisibleTo(main));
+}
+
+TEST_F(Menus, TheDesktopCannotCloseTheMainWindowWhileASideWindowHoldsIt) {
+    struct Case {
+        const char* what;
+        bool win;    // the win screen holds the main window; else it is free
+        bool closes; // the main window goes, and the set-up window with it
+    };
+    const Case cases[] = {
+        {"the win screen open", true, false},
+        {"no side window open", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartProgram();
+        QFile::remove("Scores");
+        Form1* main = start("Bob");
+        ASSERT_NE(main, nullptr);
+        if (c.win) {
+            Program::get().g.heartrate = 100;
+            main->game().display_heart(100);
+            settle();
+            ASSERT_FALSE(main->isEnabled());
+        }
+        closeFromDesktop(main);
+        EXPECT_EQ(Program::get().form1() == nullptr, c.closes);
+        EXPECT_EQ(Program::get().form2() == nullptr, c.closes);
+        if (c.closes)
+            continue;
+        EXPECT_TRUE(main->isVisible());
+        // The won game still goes into the table, and the table into "Scores".
+        Form3* winScreen = Program::get().find<Form3>();
+        ASSERT_NE(winScreen, nullptr);
+        click(winScreen->Command1);
+        ASSERT_NE(Program::get().find<Form5>(), nullptr);
+        QFile scores("Scores");
+        ASSERT_TRUE(scores.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(scores.readAll().startsWith("Bob "));
+    }
+}
+
+TEST_F(Menus, TheGamesOwnClosesOfTheMainWindowStillWork) {
+    struct Case {
+        const char* what;
+        std::function<void(Form1*)> close;
+    };
+    const Case cases[] = {
+        {"Start New Game", [](Form1* main) { menuItem(main, "newgame")->trigger(); }},
+        {"Play Again of the top-20 table, the main window disabled",
+         [](Form1* main) {
+             menuItem(main, "hscores")->trigger();
+             settle();
+             ASSERT_FALSE(main->isEnabled());
+             click(Program::get().find<Form5>()->Command2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartProgram();
+        Form1* main = start();
+        ASSERT_NE(main, nullptr);
+        c.close(main);
+        settle();
+        EXPECT_EQ(Program::get().form1(), nullptr);
+        Form2* form2 = Program::get().form2();
+        ASSERT_NE(form2, nullptr);
+        EXPECT_TRUE(form2->isVisible());
+    }
+}
+
+TEST_F(Menus, MinimisingAndRestoringCheckTheDesktop) {
+    struct Case {
+        const char* what;
+        bool minimisedBefore; // the desktop shrinks while the window is minimised
+    };
+    const Case cases[] = {{"minimising", false}, {"restoring", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restartProgram();
+        Form1* main = start();
+        ASSERT_NE(main, nullptr);
+        if (c.minimisedBefore)
+            main->windowHandle()->showMinimized();
+        settle();
+        shell.desktop = QSize(640, 480);
+        shell.echo = true;
+        EXPECT_EXIT(
+            {
+                if (c.minimisedBefore)
+                    main->windowHandle()->showNormal();
+                else
+                    main->windowHandle()->showMinimized();
+                settle();
+            },
+            ::testing::ExitedWithCode(0),
+            "The desktop size has to be at least 800x600 for Swooncraft to work properly");
+        shell.desktop = QSize(1024, 768);
+        shell.echo = false;
+    }
 }

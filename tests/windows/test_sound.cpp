@@ -1,10 +1,15 @@
 // The real speakers: files that cannot play, the sound that holds the game, the menu switch.
 #include "window_harness.h"
 
+#include "cat_popup.h"
+
 #include <QAction>
 #include <QFile>
+#include <QGroupBox>
+#include <QTimer>
 #include <QToolButton>
 #include <QtEndian>
+#include <functional>
 
 namespace {
 // A PCM WAV of silence, mono 16-bit at 8000 Hz.
@@ -37,6 +42,28 @@ void writeWav(const QString& path, int milliseconds) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(wav);
 }
+
+// What ran while one call to the speakers held the game: a timer due at once, one due halfway
+// through the sound, and a watchdog long after its end that cuts a hold that never ends.
+struct Hold {
+    bool atOnce = false, halfway = false, watchdog = false;
+};
+
+Hold holdOf(const std::function<void()>& play, int lengthMs) {
+    Hold hold;
+    bool inside = true;
+    QObject context;
+    QTimer::singleShot(0, &context, [&] { hold.atOnce = inside; });
+    QTimer::singleShot(lengthMs / 2, &context, [&] { hold.halfway = inside; });
+    QTimer::singleShot(lengthMs * 20, &context, [&] {
+        hold.watchdog = inside;
+        if (inside)
+            QCoreApplication::exit(); // leaves the held loop, so the test fails and goes on
+    });
+    play();
+    inside = false;
+    return hold;
+}
 } // namespace
 
 using Speakers = WindowTest;
@@ -53,16 +80,69 @@ TEST_F(Speakers, ReadsTheLengthOfAWavAndRefusesWhatIsNone) {
 }
 
 TEST_F(Speakers, NeitherAMissingFileNorAMissingDeviceHoldsTheGame) {
-    // Whatever the machine's audio, each call comes back: the held sound at the latest when
-    // the file's own length has passed.
-    writeWav("cat.wav", 300);
+    // Whatever the machine's audio (here there may be none), the held sound comes back at the
+    // latest when the file's own length has passed; the others and a missing file at once.
+    writeWav("cat.wav", 400);
+    const QString cat = QDir(work.path()).filePath("cat.wav");
+    const QString absent = QDir(work.path()).filePath("absent.wav");
     QtSoundOutput speakers;
-    speakers.play(QDir(work.path()).filePath("cat.wav"), true);
-    speakers.play(QDir(work.path()).filePath("absent.wav"), true);
-    speakers.play(QDir(work.path()).filePath("absent.wav"), false);
-    speakers.play(QDir(work.path()).filePath("cat.wav"), false);
-    speakers.play(QDir(work.path()).filePath("cat.wav"), false); // cuts the last one off
-    SUCCEED();
+    struct Case {
+        const char* what;
+        QString path;
+        bool waitForEnd;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"the held sound", cat, true, true},
+        {"a missing held sound", absent, true, false},
+        {"a missing sound", absent, false, false},
+        {"a sound", cat, false, false},
+        {"a sound cut off by the next", cat, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Hold hold = holdOf([&] { speakers.play(c.path, c.waitForEnd); }, 400);
+        EXPECT_EQ(hold.atOnce, c.holds);
+        EXPECT_EQ(hold.halfway, c.holds);
+        EXPECT_FALSE(hold.watchdog);
+        settle();
+    }
+}
+
+TEST_F(Speakers, TheCatHoldsTheGameAndAClickMeanwhileIsNotCarriedOut) {
+    ASSERT_TRUE(QDir(work.path()).mkpath("sounds"));
+    writeWav("sounds/cat.wav", 400);
+    shell.folder = work.path();
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    Program::get().g.heartrate = 30; // she accepts a date
+    click(main->Command[2]);
+    click(main->ask_out_cmd);
+    ASSERT_TRUE(main->Command[3]->isEnabled());
+    SoundOutput::install(nullptr); // the real speakers
+
+    dice->push(1); // no money found
+    dice->push(3); // the cat
+    const i16 moves = main->game().m.moves;
+    bool catOpenAtTheClick = true;
+    const Hold hold = holdOf(
+        [&] {
+            QObject context;
+            QTimer::singleShot(200, &context, [&] {
+                catOpenAtTheClick = Program::get().find<Form4>() != nullptr;
+                dice->push(1);
+                QTest::mouseClick(main->Command[1], Qt::LeftButton); // Buy A Gift
+            });
+            QTest::mouseClick(main->Command[3], Qt::LeftButton);
+        },
+        400);
+    settle();
+    EXPECT_TRUE(hold.halfway);
+    EXPECT_FALSE(hold.watchdog);
+    EXPECT_FALSE(catOpenAtTheClick); // her pop-up opens after the sound
+    EXPECT_NE(Program::get().find<Form4>(), nullptr);
+    EXPECT_EQ(main->Frame1->title(), "Places to Go");
+    EXPECT_EQ(main->game().m.moves, moves + 1);
 }
 
 TEST_F(Speakers, TheSoundsMenuSwitchesSoundsOffAndBackOn) {

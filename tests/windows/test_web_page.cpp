@@ -13,11 +13,13 @@
 
 namespace {
 
-const QString helpAddress =
-    QStringLiteral("https://swooncraft.invalid/help page?a=1&b=$HOME;echo x|y");
+// Everything a shell would act on, and field codes that no one may expand again.
+const QString helpAddress = QStringLiteral("https://swooncraft.invalid/help page?a=1&b=$HOME;echo "
+                                           "x|y $(touch gotcha) `id` 'q' \"dq\" %u %20 \\n");
 const QString secondAddress = QStringLiteral("swooncraft-faq.html");
 
-enum class Browser { None, Recording, WillNotStart };
+// How the desktop's entry starts its browser, if it has one.
+enum class Browser { None, Plain, WithEnv, WithFlag, ProgramGone, InTerminal };
 enum class Temp { Own, Missing, Unwritable };
 
 struct Case {
@@ -46,27 +48,41 @@ QByteArray read(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The entry's command line for each way of starting the browser.
+QByteArray execLine(const QString& root, Browser browser) {
+    const QByteArray program = '"' + QFile::encodeName(root) + "/browser.sh\"";
+    switch (browser) {
+    case Browser::WithEnv:
+        return "env FOO=1 " + program + " %u";
+    case Browser::WithFlag:
+        return program + " --new-window %u";
+    case Browser::ProgramGone:
+        return '"' + QFile::encodeName(root) + "/gone/browser.sh\" %u";
+    default:
+        return program + " %u";
+    }
+}
+
 // A desktop of the test's own: a content-type table that knows .htm pages, and maybe a browser
-// registered as their default. Nothing of the machine's own desktop is seen.
-void makeDesktop(const QString& root, Browser browser) {
+// registered as their default under an entry name of this case's own. Nothing of the machine's
+// own desktop is seen.
+void makeDesktop(const QString& root, const Case& c) {
     write(root + "/system/mime/globs2", "50:text/html:*.htm\n");
-    if (browser == Browser::None)
+    if (c.browser == Browser::None)
         return;
-    const QString program = root + "/browser.sh";
-    write(program,
-          browser == Browser::Recording
-              ? QByteArray("#!/bin/sh\n"
-                           "f=\"" +
-                           QFile::encodeName(root) +
-                           "/call-$$\"\n"
-                           "printf '%s\\n' \"$#\" \"$@\" > \"$f.part\" && mv \"$f.part\" \"$f\"\n")
-              : QByteArray("#!/nonexistent/swooncraft-shell\n"),
+    // Writes down what it was given; the record shows up only once whole.
+    write(root + "/browser.sh",
+          "#!/bin/sh\nf=\"" + QFile::encodeName(root) +
+              "/call-$$\"\n"
+              "printf '%s\\n' \"$#\" \"$@\" \"FOO=${FOO-unset}\" > \"$f.part\" && mv \"$f.part\" "
+              "\"$f\"\n",
           true);
-    write(root + "/home/applications/swoon-browser.desktop",
-          "[Desktop Entry]\nType=Application\nName=Browser\nExec=\"" + QFile::encodeName(program) +
-              "\" %u\nMimeType=text/html;\n");
-    write(root + "/config/mimeapps.list",
-          "[Default Applications]\ntext/html=swoon-browser.desktop\n");
+    const QByteArray entry = "swoon-" + QByteArray(c.name) + ".desktop";
+    write(root + "/home/applications/" + entry,
+          "[Desktop Entry]\nType=Application\nName=Browser\nExec=" + execLine(root, c.browser) +
+              "\nMimeType=text/html;\n" +
+              (c.browser == Browser::InTerminal ? "Terminal=true\n" : ""));
+    write(root + "/config/mimeapps.list", "[Default Applications]\ntext/html=" + entry + "\n");
 }
 
 QString messageLine(const QList<Message>& messages) {
@@ -77,9 +93,19 @@ QString messageLine(const QList<Message>& messages) {
     return lines.isEmpty() ? QStringLiteral("none") : lines.join(" + ");
 }
 
+// What the browser tells when the entry starts it with address.
+QString recorded(Browser browser, const QString& address) {
+    const QStringList given = browser == Browser::WithFlag
+                                  ? QStringList{QStringLiteral("--new-window"), address}
+                                  : QStringList{address};
+    const QString foo = browser == Browser::WithEnv ? QStringLiteral("1") : QStringLiteral("unset");
+    return QString::number(given.size()) + "\n" + given.join("\n") + "\nFOO=" + foo + "\n";
+}
+
 // Waits for the started browsers to tell what they were given; they run on their own.
-QString browserLine(const QString& root, int calls) {
-    const QStringList expected = {"1\n" + helpAddress + "\n", "1\n" + secondAddress + "\n"};
+QString browserLine(const QString& root, Browser browser, int calls) {
+    QStringList expected = {recorded(browser, helpAddress), recorded(browser, secondAddress)};
+    expected.sort();
     QElapsedTimer clock;
     clock.start();
     QStringList got;
@@ -87,9 +113,9 @@ QString browserLine(const QString& root, int calls) {
         const QStringList names = QDir(root).entryList({"call-*"}, QDir::Files);
         if (names.size() >= calls && !names.join(' ').contains(".part")) {
             for (const QString& name : names)
-                got << QString::fromLocal8Bit(read(root + "/" + name));
+                got << QString::fromUtf8(read(root + "/" + name));
             got.sort();
-            return got == expected ? QStringLiteral("each got its address alone")
+            return got == expected ? QStringLiteral("each got its address as one argument")
                                    : "got " + got.join("|");
         }
         QThread::msleep(10);
@@ -101,7 +127,7 @@ QString browserLine(const QString& root, int calls) {
 [[noreturn]] void runCase(const Case& c) {
     QTemporaryDir dir;
     const QString root = dir.path();
-    makeDesktop(root, c.browser);
+    makeDesktop(root, c);
     const QString temp = root + "/tmp";
     QDir().mkpath(temp);
     const QByteArray players = "the player's own page\r\n";
@@ -113,6 +139,12 @@ QString browserLine(const QString& root, int calls) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
     qputenv("XDG_CONFIG_DIRS", QFile::encodeName(root + "/config-system"));
     qunsetenv("XDG_CURRENT_DESKTOP");
+    qunsetenv("FOO");
+    if (c.browser == Browser::InTerminal) {
+        // A desktop with no terminal program to put the browser in.
+        QDir().mkpath(root + "/no-terminal");
+        qputenv("PATH", QFile::encodeName(root + "/no-terminal"));
+    }
     qputenv("TMPDIR", c.temp == Temp::Own       ? QFile::encodeName(temp)
                       : c.temp == Temp::Missing ? QFile::encodeName(root + "/gone")
                                                 : QByteArray("/proc"));
@@ -133,8 +165,8 @@ QString browserLine(const QString& root, int calls) {
                            : left.join(' ');
     if (!QDir("/").entryList({"swooncraft-*"}).isEmpty())
         tempLine += " and a page in /";
-    const QString browser = c.browser == Browser::Recording && shell.messages.isEmpty()
-                                ? browserLine(root, calls)
+    const QString browser = c.browser != Browser::None && shell.messages.isEmpty()
+                                ? browserLine(root, c.browser, calls)
                                 : "-";
     std::fprintf(stderr, "messages: %s\ntemp folder: %s\nplayer's files: %s\nbrowser: %s\n",
                  qPrintable(messageLine(shell.messages)), qPrintable(tempLine),
@@ -154,14 +186,19 @@ TEST_P(WebPage, OpensThroughTheDesktopsBrowserAndLeavesNoPageBehind) {
 #define NOT_FOUND "Browser Not Found / Could not your Browser / exclamation"
 #define CLEAN "\ntemp folder: only the player's\nplayer's files: untouched\n"
 
+#define STARTED "messages: none" CLEAN "browser: each got its address as one argument"
+
+// An entry whose program is gone is one the desktop does not offer: there is no browser.
 const Case cases[] = {
     {"NoBrowser", Browser::None, Temp::Own, "messages: " NOT_FOUND CLEAN "browser: -"},
-    {"Browser", Browser::Recording, Temp::Own,
-     "messages: none" CLEAN "browser: each got its address alone"},
-    {"BrowserWillNotStart", Browser::WillNotStart, Temp::Own,
+    {"Plain", Browser::Plain, Temp::Own, STARTED},
+    {"ThroughEnv", Browser::WithEnv, Temp::Own, STARTED},
+    {"WithAFlag", Browser::WithFlag, Temp::Own, STARTED},
+    {"ProgramGone", Browser::ProgramGone, Temp::Own, "messages: " NOT_FOUND CLEAN "browser: -"},
+    {"NoTerminalForIt", Browser::InTerminal, Temp::Own,
      "messages: URL Failed / Web Page not Opened / exclamation" CLEAN "browser: -"},
-    {"NoTempFolder", Browser::Recording, Temp::Missing, "messages: " NOT_FOUND CLEAN "browser: -"},
-    {"UnwritableTempFolder", Browser::Recording, Temp::Unwritable,
+    {"NoTempFolder", Browser::Plain, Temp::Missing, "messages: " NOT_FOUND CLEAN "browser: -"},
+    {"UnwritableTempFolder", Browser::Plain, Temp::Unwritable,
      "messages: " NOT_FOUND CLEAN "browser: -"},
 };
 

@@ -1,4 +1,7 @@
 # Draws the frames of the four animations (hearts, couple_kiss, champ, champlbl) as SVG files.
+# Each is drawn at the size of the place its window shows it in, so nothing scales it later. The
+# win screen's two stand on the window itself: their frames leave everything outside the drawing
+# transparent, and nothing of them reaches a frame's edge.
 import math
 import os
 import sys
@@ -31,15 +34,20 @@ def ease(t):
 
 # ---------------------------------------------------------------- hearts.gif
 
+# The win screen's two are laid out on a 110 x 110 board and rendered straight at their places'
+# sizes.
+BOARD = "0 0 110 110"
+
+
 def hearts_frame(f, n):
     t0 = f / n
-    o = ["<defs>%s</defs>" % RED_DEFS, '<rect width="110" height="110" fill="#fff"/>']
+    o = ["<defs>%s</defs>" % RED_DEFS]
     o.append('<circle cx="55" cy="55" r="50" fill="#fff0f4"/>')
     floaters = [  # x, start y, size, phase, sway, colour
         (20, 92, 19, 0.00, 4, "url(#pink)"), (90, 88, 16, 0.19, 4, "url(#red)"),
         (32, 72, 13, 0.44, 3, "url(#red)"), (80, 98, 20, 0.56, 4, "url(#pink)"),
-        (56, 102, 12, 0.81, 3, "url(#pink)"), (98, 64, 11, 0.31, 2, "url(#pink)"),
-        (12, 60, 12, 0.69, 2, "url(#red)"),
+        (56, 102, 12, 0.81, 3, "url(#pink)"), (98, 72, 11, 0.31, 2, "url(#pink)"),
+        (12, 70, 12, 0.69, 2, "url(#red)"),
     ]
     back, front = [], []
     for i, (x, y0, size, ph, sway, col) in enumerate(floaters):
@@ -58,7 +66,7 @@ def hearts_frame(f, n):
         if s > 0.15:
             o.append('<path d="%s" fill="#ffd54f" stroke="%s" stroke-width="0.6"/>'
                      % (sparkle_path(sx, sy, 2 + 3.5 * s), INK))
-    return svg(110, 110, "\n".join(o), "Floating hearts, frame %d" % f)
+    return svg(104, 104, "\n".join(o), "Floating hearts, frame %d" % f, BOARD)
 
 
 # ---------------------------------------------------------------- couple_kiss.gif
@@ -137,14 +145,18 @@ def kiss_frame(f, n):
     # 0 .. 1 .. 0: how far they have leaned in; they hold the kiss in the middle frames
     phase = f / n
     lean = ease(min(1.0, max(0.0, (0.5 - abs(phase - 0.5)) * 3.2)))
-    o = ["<defs>%s</defs>" % RED_DEFS, '<rect width="110" height="110" fill="#fff"/>',
-         '<circle cx="55" cy="58" r="48" fill="#fff0f4"/>']
+    # the two of them in a round frame, so that their shoulders end on its rim
+    o = ['<defs>%s<clipPath id="round"><circle cx="55" cy="55" r="50"/></clipPath></defs>'
+         % RED_DEFS, '<circle cx="55" cy="55" r="50" fill="#fff0f4"/>',
+         '<g clip-path="url(#round)">']
     x_him = 26 + 9.7 * lean
     x_her = 84 - 9.7 * lean
     tilt = 8 * lean
     closed = lean > 0.55
     o.append(profile(x_him, 62, tilt, False, "him", closed, lean))
     o.append(profile(x_her, 62, tilt, True, "her", closed, lean))
+    o.append("</g>")
+    o.append('<circle cx="55" cy="55" r="50" fill="none" stroke="#f29ab4" stroke-width="1.6"/>')
     # a heart rises from the kiss while they hold it
     kiss = max(0.0, (lean - 0.8) / 0.2)
     if kiss > 0:
@@ -157,7 +169,7 @@ def kiss_frame(f, n):
             if s > 0.05:
                 o.append(glossy_heart(55 + dx * s, 42 + dy * s - 8 * rise, 7 * s, "url(#pink)",
                                       min(1.0, kiss * 1.5)))
-    return svg(110, 110, "\n".join(o), "Kissing couple, frame %d" % f)
+    return svg(105, 104, "\n".join(o), "Kissing couple, frame %d" % f, BOARD)
 
 
 # ---------------------------------------------------------------- champ.gif
@@ -173,7 +185,15 @@ GOLD = ('<linearGradient id="gold" x1="0" y1="0" x2="1" y2="0"><stop offset="0" 
 def champ_frame(f, n):
     t = f / n
     lift = 1.6 * math.sin(2 * math.pi * t)
-    o = ["<defs>%s%s</defs>" % (GOLD, RED_DEFS), '<rect width="96" height="96" fill="#fff"/>',
+    # the rays stay on the glow behind him and fade from the cup, the focus, out before its rim,
+    # well inside the frame
+    o = ["<defs>%s%s" % (GOLD, RED_DEFS),
+         '<clipPath id="glow"><circle cx="48" cy="50" r="44"/></clipPath>'
+         '<radialGradient id="fade" gradientUnits="userSpaceOnUse" cx="48" cy="50" r="44" '
+         'fx="48" fy="%.2f"><stop offset="0" stop-color="#ffd84a" stop-opacity="0.6"/><stop '
+         'offset="0.55" stop-color="#ffd84a" stop-opacity="0.5"/><stop offset="0.95" '
+         'stop-color="#ffd84a" stop-opacity="0"/></radialGradient></defs>' % (20 - lift),
+         '<rect width="96" height="96" fill="#fff"/>',
          '<circle cx="48" cy="50" r="44" fill="#fff6d8"/>']
     # rays behind the cup
     rays = ""
@@ -182,7 +202,7 @@ def champ_frame(f, n):
         rays += "M48,%.2f L%.2f,%.2f L%.2f,%.2f Z " % (
             20 - lift, 48 + 46 * math.cos(a - 0.09), 20 - lift + 46 * math.sin(a - 0.09),
             48 + 46 * math.cos(a + 0.09), 20 - lift + 46 * math.sin(a + 0.09))
-    o.append('<path d="%s" fill="#ffe27a" fill-opacity="0.45"/>' % rays)
+    o.append('<path d="%s" fill="url(#fade)" clip-path="url(#glow)"/>' % rays)
     # body and raised arms
     o.append('<path d="M14,96 C14,82 22,74 36,72 L60,72 C74,74 82,82 82,96 Z" fill="#e8413c" '
              'stroke="%s" stroke-width="1.4" stroke-linejoin="round"/>' % INK)
@@ -246,7 +266,7 @@ def champ_frame(f, n):
         o.append('<ellipse cx="%.2f" cy="%.2f" rx="3.8" ry="3.4" fill="#f1c08f" stroke="%s" '
                  'stroke-width="1.2"/>' % (hx, 37.6 - lift, INK))
     # twinkles round the cup
-    for k, (sx, sy, r) in enumerate(((24, 8, 6), (74, 12, 6.5), (18, 30, 4.5), (80, 34, 4.5),
+    for k, (sx, sy, r) in enumerate(((24, 11, 6), (74, 12, 6.5), (18, 30, 4.5), (80, 34, 4.5),
                                      (48, -2, 0))):
         if r == 0:
             continue

@@ -12,6 +12,7 @@
 #include <optional>
 
 class Form1;
+class Game;
 class Form2;
 class SideWindow;
 
@@ -25,6 +26,12 @@ class Program {
     void setDice(std::unique_ptr<Dice> dice); // tests script the draws; nullptr: the real one
 
     Form1* form1() const;
+    // The running game, the one the main window shows; nullptr while it is not loaded.
+    Game* game() const;
+    // The main window as a window, for the side windows that give it back the focus.
+    QWidget* mainWindow() const;
+    // What a new game reads from the set-up window.
+    PlayerSetup setup() const;
     Form2* form2() const;
     // Touching the set-up window loads it (its load step runs).
     Form2* loadForm2();

@@ -76,6 +76,8 @@ class Form1 : public QMainWindow, public Screen {
   private:
     void buildControls();
     void buildMenus();
+    void connectRowClick();
+    int selectedRow() const; // Do_List's highlighted row, -1 for none
 
     // Menu handlers.
     void newgame_Click();
@@ -94,4 +96,5 @@ class Form1 : public QMainWindow, public Screen {
 
     Game game_;
     bool unloading_ = false;
+    bool pressChangedRow_ = false; // the mouse press under way has moved the chosen row
 };

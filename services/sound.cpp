@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
 #include <QTimer>
@@ -20,6 +21,15 @@ quint32 le32(const char* p) {
 quint16 le16(const char* p) {
     return qFromLittleEndian<quint16>(p);
 }
+
+// While it lives, the windows take no input, also none sent to them past the window system.
+class InputHold final : public QObject {
+  public:
+    InputHold() { QCoreApplication::instance()->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override { return event->isInputEvent(); }
+};
 } // namespace
 
 SoundOutput& SoundOutput::current() {
@@ -38,40 +48,52 @@ void SoundOutput::install(SoundOutput* output) {
     installed = output;
 }
 
-int wavDurationMs(const QString& path) {
+std::optional<WavLayout> readWavLayout(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
+        return std::nullopt;
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return -1;
-    quint32 byteRate = 0;
+        return std::nullopt;
+    WavLayout layout;
     // Walk the chunks up to the data chunk; a damaged header ends the walk.
     for (int guard = 0; guard < 64; ++guard) {
         const QByteArray chunk = file.read(8);
         if (chunk.size() < 8)
-            return -1;
+            return std::nullopt;
         const quint32 size = le32(chunk.constData() + 4);
         if (chunk.startsWith("fmt ")) {
             const QByteArray fmt = file.read(qMin<quint32>(size, 64));
             if (fmt.size() < 16 || le16(fmt.constData()) != 1)
-                return -1;
-            byteRate = le32(fmt.constData() + 8);
+                return std::nullopt;
+            layout.channels = le16(fmt.constData() + 2);
+            layout.sampleRate = static_cast<int>(le32(fmt.constData() + 4));
+            layout.byteRate = le32(fmt.constData() + 8);
+            layout.bitsPerSample = le16(fmt.constData() + 14);
             if (size > 64 && !file.seek(file.pos() + (size - 64)))
-                return -1;
+                return std::nullopt;
         } else if (chunk.startsWith("data")) {
-            if (byteRate == 0)
-                return -1;
-            const quint64 available = static_cast<quint64>(file.size() - file.pos());
-            const quint64 bytes = qMin<quint64>(size, available);
-            return static_cast<int>(bytes * 1000 / byteRate);
+            if (layout.byteRate == 0)
+                return std::nullopt;
+            layout.dataOffset = file.pos();
+            layout.dataBytes = size;
+            return layout;
         } else if (!file.seek(file.pos() + size + (size & 1))) {
-            return -1;
+            return std::nullopt;
         }
         if (file.pos() >= file.size())
-            return -1;
+            return std::nullopt;
     }
-    return -1;
+    return std::nullopt;
+}
+
+int wavDurationMs(const QString& path) {
+    const std::optional<WavLayout> layout = readWavLayout(path);
+    if (!layout)
+        return -1;
+    const qint64 available = QFileInfo(path).size() - layout->dataOffset;
+    const qint64 bytes = qMin(layout->dataBytes, available);
+    return static_cast<int>(bytes * 1000 / layout->byteRate);
 }
 
 QtSoundOutput::QtSoundOutput() = default;
@@ -118,5 +140,6 @@ void QtSoundOutput::play(const QString& path, bool waitForEnd) {
             wait.quit();
     });
     deadline.start(duration + 50);
+    const InputHold noInput;
     wait.exec(QEventLoop::ExcludeUserInputEvents);
 }

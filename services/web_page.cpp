@@ -1,4 +1,4 @@
-// Web pages: the desktop names the program that opens a page file; it is given the address.
+// Web pages: the desktop names the program that opens a page file; its entry starts it.
 // GIO comes before any Qt header: Qt's keyword macros clash with names in GIO's.
 #include <gio/gio.h>
 
@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryFile>
 #include <memory>
 
@@ -23,9 +22,11 @@ struct GFreeDeleter {
 struct GObjectDeleter {
     void operator()(GAppInfo* p) const { g_object_unref(p); }
 };
+using AppInfo = std::unique_ptr<GAppInfo, GObjectDeleter>;
 
-// The program that the desktop opens the page with, or empty when it names none.
-QString browserFor(const QString& pagePath) {
+// The program that the desktop opens the page with, or none when it names none. An entry whose
+// program is not there counts as none: the desktop does not offer it.
+AppInfo browserFor(const QString& pagePath) {
     const QByteArray path = QFile::encodeName(pagePath);
     const QByteArray data(pageLine);
     const std::unique_ptr<gchar, GFreeDeleter> type(
@@ -33,20 +34,15 @@ QString browserFor(const QString& pagePath) {
                              static_cast<gsize>(data.size()), nullptr));
     if (!type)
         return {};
-    const std::unique_ptr<GAppInfo, GObjectDeleter> app(
-        g_app_info_get_default_for_type(type.get(), FALSE));
-    if (!app)
-        return {};
-    const char* executable = g_app_info_get_executable(app.get());
-    if (!executable || !*executable)
-        return {};
-    // The program's name comes as written in the desktop's entry, quotes and all.
-    gchar** words = nullptr;
-    std::unique_ptr<gchar, GFreeDeleter> program;
-    if (g_shell_parse_argv(executable, nullptr, &words, nullptr) && words && words[0])
-        program.reset(g_find_program_in_path(words[0]));
-    g_strfreev(words);
-    return program ? QFile::decodeName(program.get()) : QString();
+    return AppInfo(g_app_info_get_default_for_type(type.get(), FALSE));
+}
+
+// Starts the browser as its desktop entry says: its whole command line and field codes, a
+// terminal where it asks for one, and no shell; the address goes in as one argument.
+bool start(GAppInfo* browser, const QString& address) {
+    QByteArray uri = address.toUtf8();
+    GList uris{uri.data(), nullptr, nullptr};
+    return g_app_info_launch_uris(browser, &uris, nullptr, nullptr) != FALSE;
 }
 
 enum class Outcome { NoBrowser, NotStarted, Started };
@@ -65,11 +61,10 @@ Outcome openWith(const QString& address) {
     page.close();
     if (!written)
         return Outcome::NoBrowser;
-    const QString browser = browserFor(page.fileName());
-    if (browser.isEmpty())
+    const AppInfo browser = browserFor(page.fileName());
+    if (!browser)
         return Outcome::NoBrowser;
-    // The address is the program's only argument and no shell sees it.
-    return QProcess::startDetached(browser, {address}) ? Outcome::Started : Outcome::NotStarted;
+    return start(browser.get(), address) ? Outcome::Started : Outcome::NotStarted;
 }
 
 } // namespace

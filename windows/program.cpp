@@ -21,6 +21,15 @@ void Program::setDice(std::unique_ptr<Dice> dice) {
 Form1* Program::form1() const {
     return form1_;
 }
+Game* Program::game() const {
+    return form1_ ? &form1_->game() : nullptr;
+}
+QWidget* Program::mainWindow() const {
+    return form1_;
+}
+PlayerSetup Program::setup() const {
+    return form2_ ? form2_->setup() : PlayerSetup{};
+}
 Form2* Program::form2() const {
     return form2_;
 }

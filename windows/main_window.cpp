@@ -4,6 +4,7 @@
 #include "about_box.h"
 #include "fonts.h"
 #include "guide_window.h"
+#include "line_break.h"
 #include "pictures.h"
 #include "popups.h"
 #include "program.h"
@@ -33,8 +34,10 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QUrl>
+#include <QWindowStateChangeEvent>
 
 namespace {
 // The window's layout is given in twips; fifteen make a pixel.
@@ -54,6 +57,24 @@ QLabel* panel(QWidget* parent, const QRect& place, const QString& background) {
     p->setStyleSheet(QStringLiteral("background-color: %1;").arg(background));
     return p;
 }
+
+// A list box always keeps its chosen row: the player moves the choice but cannot take it away
+// (Ctrl with a click or the space bar, or a drag off the rows, would), so the execute button
+// never carries out a row that is no longer highlighted.
+class ChoiceList final : public QListWidget {
+  public:
+    using QListWidget::QListWidget;
+
+  protected:
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override {
+        const QItemSelectionModel::SelectionFlags flags =
+            QListWidget::selectionCommand(index, event);
+        if (!index.isValid() || flags.testFlag(QItemSelectionModel::Deselect))
+            return QItemSelectionModel::NoUpdate;
+        return flags;
+    }
+};
 
 // The help address: a bare file name is the page that ships in the game folder.
 QString helpAddress() {
@@ -201,7 +222,7 @@ void Form1::buildControls() {
     Frame1 = new QGroupBox(client);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setGeometry(twips(1560, 2760, 5295, 3015));
-    Do_List = new QListWidget(Frame1);
+    Do_List = new ChoiceList(Frame1);
     Do_List->setObjectName(QStringLiteral("Do_List"));
     Do_List->setGeometry(twips(120, 240, 5055, 2205));
     Do_List->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
@@ -209,8 +230,7 @@ void Form1::buildControls() {
     Do_List->setSelectionMode(QAbstractItemView::SingleSelection);
     Do_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
-    connect(Do_List, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { game_.Do_List_Click(Do_List->row(item)); });
+    connectRowClick();
 
     ask_out_cmd = new QPushButton(QStringLiteral("Do you want to go out sometime?"), Frame1);
     ask_out_cmd->setObjectName(QStringLiteral("ask_out_cmd"));
@@ -292,6 +312,21 @@ void Form1::buildControls() {
     txtUrl->hide();
 }
 
+void Form1::connectRowClick() {
+    // The row click runs at every change of the chosen row, by the mouse or by the keys, and at
+    // a click on the row that is chosen already.
+    connect(Do_List, &QListWidget::itemSelectionChanged, this, [this] {
+        pressChangedRow_ = true;
+        if (const int row = selectedRow(); row >= 0)
+            game_.Do_List_Click(row);
+    });
+    connect(Do_List, &QListWidget::itemClicked, this, [this] {
+        if (const int row = selectedRow(); row >= 0 && !pressChangedRow_)
+            game_.Do_List_Click(row);
+    });
+    Do_List->viewport()->installEventFilter(this);
+}
+
 void Form1::buildMenus() {
     QMenuBar* bar = menuBar();
     auto item = [this](QMenu* menu, const char* name, const QString& caption,
@@ -327,9 +362,7 @@ void Form1::buildMenus() {
 }
 
 PlayerSetup Form1::setup() const {
-    if (const Form2* form2 = Program::get().form2())
-        return form2->setup();
-    return {};
+    return Program::get().setup();
 }
 
 // ---- Screen -------------------------------------------------------------------------------
@@ -365,8 +398,11 @@ void Form1::setFace(const QString& fileName, const QString& toolTip) {
 void Form1::setTalk(const QString& text) {
     // Lines are joined by CR LF; the box breaks its lines at the LF alone.
     QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(crlf, QStringLiteral("\n"));
     Talk->setPlainText(shown);
+    // The newest line is the one to read: the box shows the end of its text, that line whole.
+    Talk->moveCursor(QTextCursor::End);
+    Talk->ensureCursorVisible();
 }
 
 void Form1::setListTitle(const QString& title) {
@@ -374,8 +410,15 @@ void Form1::setListTitle(const QString& title) {
 }
 
 void Form1::setListRows(const QStringList& rows) {
+    // Filling the list is no choice of the player's: no row click.
+    const QSignalBlocker quiet(Do_List);
     Do_List->clear();
     Do_List->addItems(rows);
+}
+
+int Form1::selectedRow() const {
+    const QModelIndexList rows = Do_List->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
 }
 
 void Form1::setListToolTip(const QString& tip) {
@@ -496,6 +539,12 @@ void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_)
         Form_Activate();
+    // Minimising and restoring change the window's size too, though no resize event says so.
+    if (event->type() == QEvent::WindowStateChange) {
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+        if ((before ^ windowState()).testFlag(Qt::WindowMinimized))
+            Form_Resize();
+    }
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
@@ -504,6 +553,12 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
+    // While a side window holds the game the main window takes no input, its close box, Alt+F4
+    // and the window manager's close included; the game's own closes still go through.
+    if (event->spontaneous() && !isEnabled()) {
+        event->ignore();
+        return;
+    }
     if (!unloading_) {
         unloading_ = true;
         Form_Unload();
@@ -513,6 +568,9 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // A press starts a new click: it is a row click of its own unless the press moves the choice.
+    if (watched == Do_List->viewport() && event->type() == QEvent::MouseButtonPress)
+        pressChangedRow_ = false;
     if (watched == ask_out_cmd) {
         if (event->type() == QEvent::MouseButtonPress)
             game_.ask_out_cmd_MouseDown();

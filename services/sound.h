@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
 
 class QSoundEffect;
 
@@ -31,5 +32,17 @@ class QtSoundOutput final : public QObject, public SoundOutput {
     QSoundEffect* effect_ = nullptr;
 };
 
+// Where a PCM WAV file keeps its samples, as read from its header.
+struct WavLayout {
+    int channels = 0;
+    int bitsPerSample = 0;
+    int sampleRate = 0;
+    quint32 byteRate = 0;
+    qint64 dataOffset = 0;
+    qint64 dataBytes = 0; // as the header says; a cut-short file holds fewer
+};
+
+// The layout of a PCM WAV file, or nothing when it is no WAV file we can read.
+std::optional<WavLayout> readWavLayout(const QString& path);
 // The length of a PCM WAV file in milliseconds, or -1 when it is no WAV file we can read.
 int wavDurationMs(const QString& path);
