@@ -32,6 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     doc.setTextWidth(guideWidth);
     const QSizeF laidOut = doc.documentLayout()->documentSize();
     require(laidOut.width() >= 0 && laidOut.height() >= 0, "the layout has a size");
-    require(doc.toPlainText().size() <= rtf.size(), "each character shown stands for a byte read");
+    // Each character shown stands for a byte read; only the breaks of over-long paragraphs come
+    // on top.
+    const QString shown = doc.toPlainText();
+    require(shown.size() - shown.count(QLatin1Char('\n')) <= rtf.size(),
+            "each character shown stands for a byte read");
     return 0;
 }

@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     // START with the name as offered.
     const QByteArray record = encodeAnsi(trimBlanks(offered), nameLength);
     require(record.size() == nameLength, "the stored name has 20 bytes");
-    require(RecordFile(path, nameLength).write(1, record), "a writable file takes the name");
+    require(RecordFile(path, nameLength).write(1, record).ok, "a writable file takes the name");
     QByteArray expected = before;
     if (expected.size() < nameLength)
         expected.resize(nameLength);

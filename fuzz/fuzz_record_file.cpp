@@ -103,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         const QVector<QByteArray> records = recordsOf(in, length);
         if (const qint64 end = endOf(n, records, length); end > largestTried && end <= largestFile)
             continue;
-        require(file.write(n, records) == modelWrite(model, n, records, length),
+        require(file.write(n, records).ok == modelWrite(model, n, records, length),
                 "a write is taken exactly when it should be");
         require(fileBytes(path) == model, "the file holds what the model holds");
     }

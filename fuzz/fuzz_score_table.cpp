@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     const ScoreTable unsorted = table;
     table.SortScores();
     checkSorted(unsorted, table);
-    require(table.SaveScores(path), "a writable file is saved");
+    require(table.SaveScores(path).ok, "a writable file is saved");
     const QByteArray saved = fileBytes(path);
     checkFile(saved, before);
 
@@ -100,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
         require(same(back.recs[i], expected), "what was saved loads back the same");
         require(back.recs[i].name.size() == 20, "a name has 20 characters");
     }
-    require(back.SaveScores(path) && fileBytes(path).mid(0, fileSize).size() == fileSize,
+    require(back.SaveScores(path).ok && fileBytes(path).mid(0, fileSize).size() == fileSize,
             "the table loaded back saves again");
     ScoreTable third;
     third.LoadScores(path);

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     // The guide's OK with the box ticked.
     QByteArray zero;
     putInt16(zero, 0, 0);
-    require(RecordFile(path, 2).write(1, zero), "a writable setting is written");
+    require(RecordFile(path, 2).write(1, zero).ok, "a writable setting is written");
     QByteArray expected = before;
     if (expected.size() < 2)
         expected.resize(2);
