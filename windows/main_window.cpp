@@ -66,7 +66,7 @@ template <class W> W* placed(W* widget, const QString& name) {
 }
 
 QLabel* panel(QWidget* parent, const QString& name, const QColor& background) {
-    auto* p = placed(new QLabel(parent), name);
+    auto* p = placed(new PictureBox(parent), name);
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Sunken);
     setBackground(p, background);
@@ -89,6 +89,27 @@ class ChoiceList final : public QListWidget {
         return flags;
     }
 };
+
+// A menu of the menu bar. While the window is disabled the bar greys every title and takes no
+// click; the menus keep their own state, so that the bar is not laid out anew at each pop-up.
+class BarMenu final : public QMenu {
+  public:
+    using QMenu::QMenu;
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        if (event->type() == QEvent::EnabledChange)
+            QWidget::changeEvent(event); // QMenu would pass the state on to the bar's title
+        else
+            QMenu::changeEvent(event);
+    }
+};
+
+QMenu* addBarMenu(QMenuBar* bar, const QString& title) {
+    auto* menu = new BarMenu(title, bar);
+    bar->addMenu(menu);
+    return menu;
+}
 
 // The help address: a bare file name is the page that ships in the game folder.
 QString helpAddress() {
@@ -204,7 +225,7 @@ void Form1::buildPanels(QWidget* client) {
 
 // The heart column: its places count from inside its border, which nothing paints over.
 void Form1::buildHearts(QWidget* client) {
-    auto* picture1 = placed(new QLabel(client), QStringLiteral("Picture1"));
+    auto* picture1 = placed(new PictureBox(client), QStringLiteral("Picture1"));
     picture1->setFrameShape(QFrame::Box);
     setBackground(picture1, Qt::white);
     picture1->setToolTip(QStringLiteral("Heart Bar"));
@@ -243,6 +264,8 @@ void Form1::buildDialogueAndList(QWidget* client) {
     Do_List->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Do_List->setItemDelegate(new TabStopDelegate(Do_List));
     Do_List->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every row is one line of one font: the list measures one row, not each at every paint.
+    Do_List->setUniformItemSizes(true);
     Do_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setListRed(false);
     connectRowClick();
@@ -326,7 +349,7 @@ void Form1::buildMenus() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = addBarMenu(bar, QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("ngame"));
     item(file, "newgame", QStringLiteral("Start &New Game"), &Form1::newgame_Click);
     item(file, "rstart", QStringLiteral("&Play Again"), &Form1::rstart_Click);
@@ -337,13 +360,13 @@ void Form1::buildMenus() {
     hscores->setObjectName(QStringLiteral("hscores"));
     connect(hscores, &QAction::triggered, this, &Form1::hscores_Click);
 
-    QMenu* snds = bar->addMenu(QStringLiteral("&Sounds"));
+    QMenu* snds = addBarMenu(bar, QStringLiteral("&Sounds"));
     snds->setObjectName(QStringLiteral("snds"));
     sndenable = item(snds, "sndenable", QStringLiteral("Enabled"), &Form1::sndenable_Click);
     sndenable->setCheckable(true);
     sndenable->setChecked(true);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = addBarMenu(bar, QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
     item(help, "qsg", QStringLiteral("Quick Start Guide"), &Form1::qsg_Click);
     item(help, "onlinehelp", QStringLiteral("Online Help"), &Form1::onlinehelp_Click);
@@ -402,6 +425,8 @@ void Form1::setListRows(const QStringList& rows) {
     const QSignalBlocker quiet(Do_List);
     Do_List->clear();
     Do_List->addItems(rows);
+    // Laid out now, scroll bar included, so that the press ends in a single paint.
+    Do_List->doItemsLayout();
 }
 
 int Form1::selectedRow() const {

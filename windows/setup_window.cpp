@@ -2,6 +2,7 @@
 #include "setup_window.h"
 
 #include "blanks.h"
+#include "caption_frame.h"
 #include "numbers.h"
 #include "pictures.h"
 #include "program.h"
@@ -9,7 +10,6 @@
 #include "shell.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +62,7 @@ Form2::Form2()
 }
 
 void Form2::buildNameBox() {
-    auto* frame1 = new QGroupBox(QStringLiteral("Please enter your name"), this);
+    auto* frame1 = new CaptionFrame(QStringLiteral("Please enter your name"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
     frame1->setGeometry(10, 96, 400, 58);
     name_txt = new QLineEdit(frame1);
@@ -73,7 +73,7 @@ void Form2::buildNameBox() {
 
 // The three sliders, each between its two pictures, below the plea for honesty.
 void Form2::buildRatings() {
-    auto* frame2 = new QGroupBox(QStringLiteral("How would you rate your self"), this);
+    auto* frame2 = new CaptionFrame(QStringLiteral("How would you rate your self"), this);
     frame2->setObjectName(QStringLiteral("Frame2"));
     frame2->setGeometry(10, 160, 400, 244);
     auto* label4 = new QLabel(

@@ -1,6 +1,8 @@
 // A stat bar as the game draws it: a single black border, white inside, a smooth fill.
 #pragma once
 
+#include "frame_lines.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QProgressBar>
@@ -18,8 +20,7 @@ class StatBar final : public QProgressBar {
         if (span > 0)
             painter.fillRect(QRect(1, 1, (width() - 2) * qMin(done, span) / span, height() - 2),
                              fill_);
-        painter.setPen(Qt::black);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        drawOutline(painter, rect(), Qt::black);
     }
 
   private:

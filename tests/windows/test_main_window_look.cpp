@@ -1,4 +1,5 @@
-// The main window's look: colours from the palette, the list frame's border, the heart column.
+// The windows' look: colours from the palette, frames with their captions on their borders, the
+// heart column.
 #include "caption_frame.h"
 #include "window_harness.h"
 
@@ -37,6 +38,19 @@ TEST_F(MainWindowLook, TheListFrameKeepsItsBorderWhenItsCaptionIsSet) {
     const int captionHeight = main->Frame1->fontMetrics().height();
     EXPECT_LT(before, captionHeight);
     EXPECT_GT(before, 0);
+}
+
+TEST_F(MainWindowLook, TheSetupWindowsCaptionsStandOnTheirFrames) {
+    Form2* form2 = openSetup();
+    for (const char* name : {"Frame1", "Frame2"}) {
+        SCOPED_TRACE(name);
+        auto* frame = form2->findChild<QGroupBox*>(QString::fromLatin1(name));
+        ASSERT_NE(frame, nullptr);
+        ASSERT_FALSE(frame->title().isEmpty());
+        const int border = topBorderRow(frame);
+        EXPECT_GT(border, 0);
+        EXPECT_LT(border, frame->fontMetrics().height());
+    }
 }
 
 TEST_F(MainWindowLook, ColoursComeFromThePalette) {
