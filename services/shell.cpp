@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSpacerItem>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +31,21 @@ void dropIconRoom(QMessageBox& box) {
     grid->setHorizontalSpacing(0);
     grid->invalidate();
 }
+
+// A short text makes a box too narrow for its title beside the window manager's buttons; the
+// text's column takes the room, so the text keeps its place at the margin.
+void keepTitleRoom(QMessageBox& box) {
+    constexpr int titleRoom = 220;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const int at = grid && text ? grid->indexOf(text) : -1;
+    if (at < 0)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(at, &row, &column, &rows, &columns);
+    grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                  grid->rowCount(), column);
+}
 } // namespace
 
 void Shell::messageBox(QWidget* owner, const QString& text, const QString& title,
@@ -37,6 +54,7 @@ void Shell::messageBox(QWidget* owner, const QString& text, const QString& title
                     title, text, QMessageBox::Ok, owner);
     if (icon == MessageIcon::None)
         dropIconRoom(box);
+    keepTitleRoom(box);
     // Like every other OK button of the game: a caption, no picture.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();

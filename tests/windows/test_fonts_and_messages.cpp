@@ -35,7 +35,7 @@ TEST(GameFonts, EachNamedFaceComesFromAnInstalledFamily) {
 namespace {
 struct Look {
     bool seen = false;
-    int textLeft = -1, margin = -1;
+    int textLeft = -1, margin = -1, width = 0;
     bool okHasIcon = true;
 };
 
@@ -53,6 +53,7 @@ Look lookAt(MessageIcon icon) {
                 look.textLeft = label->geometry().left() + label->contentsMargins().left() +
                                 qMax(0, label->indent());
         look.margin = box->layout()->contentsMargins().left();
+        look.width = box->sizeHint().width();
         look.okHasIcon = !box->button(QMessageBox::Ok)->icon().isNull();
         box->button(QMessageBox::Ok)->click();
     });
@@ -69,6 +70,8 @@ TEST(GameMessageBoxes, TextWithoutAnIconStartsAtTheMarginAndOkHasNoPicture) {
     EXPECT_GE(plain.textLeft, 0);
     EXPECT_LE(plain.textLeft, plain.margin + 2);
     EXPECT_FALSE(plain.okHasIcon);
+    // A short text still leaves the title its room beside the window manager's buttons.
+    EXPECT_GE(plain.width, 220);
 
     const Look warning = lookAt(MessageIcon::Exclamation);
     ASSERT_TRUE(warning.seen);
