@@ -156,6 +156,47 @@ TEST(RtfFormat, CharacterRunsCarryTheirFormatting) {
     EXPECT_FALSE(doc.toPlainText().contains("Arial")) << "font names are no text";
 }
 
+struct SwitchCase {
+    const char* word;
+    bool (*isOn)(const QTextCharFormat&);
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.word;
+}
+
+class RtfSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+// The guide ends its bold runs with \b0 rather than with a closing brace; a switch that did not
+// end would run through the rest of the document.
+TEST_P(RtfSwitch, ZeroEndsWhatTheWordStarted) {
+    const QByteArray word = QByteArray("\\") + GetParam().word;
+    QTextDocument doc;
+    readRtf("{\\rtf1 " + word + " onword" + word + "0  offword " + word + "1 againword" + word +
+                "0\\par stillword}",
+            doc);
+    const struct {
+        const char* word;
+        bool on;
+    } expects[] = {{"onword", true}, {"offword", false}, {"againword", true}, {"stillword", false}};
+    for (const auto& e : expects) {
+        SCOPED_TRACE(e.word);
+        const auto f = formatOf(doc, e.word);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(GetParam().isOn(*f), e.on);
+    }
+}
+
+const SwitchCase switchCases[] = {
+    {"b", [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }},
+    {"i", [](const QTextCharFormat& f) { return f.fontItalic(); }},
+    {"ul", [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+    {"strike", [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rtf, RtfSwitch, ::testing::ValuesIn(switchCases),
+                         [](const auto& p) { return std::string(p.param.word); });
+
 TEST(RtfFormat, ParagraphsTakeTheirAlignment) {
     QTextDocument doc;
     readRtf("{\\rtf1\\qc Centre\\par\\pard Left\\par\\qr Right\\par\\ql\\qj Justified}", doc);
