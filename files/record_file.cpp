@@ -8,7 +8,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
@@ -22,32 +21,6 @@ namespace {
 // A record file is a handful of records; anything near this size is not one of ours, and
 // reading it whole into memory for a rewrite would only hurt.
 constexpr qint64 maxFileSize = std::numeric_limits<int>::max();
-
-// Code points of the bytes 0x80 to 0x9F. The five codes Windows-1252 leaves undefined stand
-// for the C1 control of the same number, so every byte decodes and encodes back to itself.
-constexpr std::array<char16_t, 32> highTable = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
-};
-
-char16_t decodeByte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F)
-        return highTable[b - 0x80];
-    return b;
-}
-
-// The byte for a code point, or -1 when Windows-1252 has none.
-int encodeCodePoint(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<int>(cp);
-    for (int i = 0; i < 32; ++i) {
-        if (highTable[i] == cp)
-            return 0x80 + i;
-    }
-    return -1;
-}
 
 WriteResult failure(const QString& reason) {
     return {false, reason.isEmpty() ? QStringLiteral("Unknown error") : reason};
@@ -191,35 +164,6 @@ WriteResult RecordFile::write(int first, const QVector<QByteArray>& records) {
     if (saved)
         removeLeftovers(path_);
     return saved;
-}
-
-QByteArray encodeAnsi(const QString& text, int width) {
-    if (width <= 0)
-        return {};
-    QByteArray out;
-    out.reserve(width);
-    // Composed form first, so that a letter typed as base plus accent still finds its byte.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    for (qsizetype i = 0; i < composed.size() && out.size() < width; ++i) {
-        char32_t cp = composed.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < composed.size() &&
-            composed.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(composed.at(i), composed.at(i + 1));
-            ++i;
-        }
-        const int byte = encodeCodePoint(cp);
-        out.append(byte < 0 ? '?' : static_cast<char>(byte));
-    }
-    if (out.size() < width)
-        out.append(width - out.size(), ' ');
-    return out;
-}
-
-QString decodeAnsi(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(decodeByte(static_cast<unsigned char>(bytes.at(i))));
-    return text;
 }
 
 void putInt16(QByteArray& record, int offset, qint16 value) {

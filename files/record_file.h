@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include "windows1252.h" // the code page of the text fields
+
 // How a write went: every byte on the disk, or the system's reason why not.
 struct [[nodiscard]] WriteResult {
     bool ok = true;
@@ -41,12 +43,6 @@ class RecordFile {
     bool open_ = false;
     QString openError_;
 };
-
-// Text to a fixed-width field: Windows-1252, "?" for what it cannot hold, cut to width or
-// padded with blanks.
-QByteArray encodeAnsi(const QString& text, int width);
-// A Windows-1252 field back to text, as it stands (blanks kept).
-QString decodeAnsi(const QByteArray& bytes);
 
 // Little-endian numbers inside a record.
 void putInt16(QByteArray& record, int offset, qint16 value);

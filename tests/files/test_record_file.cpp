@@ -2,9 +2,11 @@
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -75,6 +77,22 @@ TEST(DecodeAnsi, EveryByteRoundTrips) {
     EXPECT_EQ(text.at(0xE9), QChar(0xE9));
     // Blanks are part of the field and stay.
     EXPECT_EQ(decodeAnsi(padded("Bob", 20)), QStringLiteral("Bob") + QString(17, QLatin1Char(' ')));
+}
+
+// Against Qt's own decoder rather than against the table itself, so that a wrong entry shows.
+TEST(Windows1252, AgreesWithQtsDecoderOnEveryDefinedByte) {
+    const QList<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b < 256; ++b) {
+        if (undefined.contains(b))
+            continue;
+        QStringDecoder reference("windows-1252");
+        ASSERT_TRUE(reference.isValid()) << "this Qt has no windows-1252 decoder";
+        const QByteArray byte(1, static_cast<char>(b));
+        const QString expected = reference(byte);
+        ASSERT_EQ(expected.size(), 1) << b;
+        EXPECT_EQ(decodeAnsi(byte), expected) << "byte " << b;
+        EXPECT_EQ(encodeAnsi(expected, 1), byte) << "byte " << b;
+    }
 }
 
 TEST(RecordNumbers, LittleEndianBytes) {
