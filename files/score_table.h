@@ -1,4 +1,4 @@
-// The top-20 table and its score file "Scores": load, sort, save; no widgets.
+// The top-20 table and its score file "Scores": load, enter a win, sort, save; no widgets.
 #pragma once
 
 #include "record_file.h"

@@ -1,4 +1,4 @@
-// The top-20 window: the score file read, the new win put in, sorted, shown, highlighted, saved.
+// The top-20 window: the program's table read from "Scores", the win entered, shown, saved.
 #include "top20_window.h"
 
 #include "animation.h"
