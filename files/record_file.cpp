@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <bit>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include <sys/stat.h>
@@ -18,62 +17,102 @@
 
 namespace {
 
-// A record file is a handful of records; anything near this size is not one of ours, and
-// reading it whole into memory for a rewrite would only hurt.
-constexpr qint64 maxFileSize = std::numeric_limits<int>::max();
+// Records end within this: a record number that reaches beyond it is no record of ours, and
+// would fill the disk with the zero bytes before it.
+constexpr qint64 maxRecordsEnd = std::numeric_limits<int>::max();
 
 WriteResult failure(const QString& reason) {
     return {false, reason.isEmpty() ? QStringLiteral("Unknown error") : reason};
 }
 
-// What the file holds now; a missing file holds nothing.
-WriteResult readWhole(const QString& path, QByteArray& content) {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
-    if (file.size() > maxFileSize)
-        return failure(QStringLiteral("File too large"));
-    content = file.readAll();
-    if (content.size() != file.size())
-        return failure(file.errorString());
-    return {};
-}
+// The bytes that a save keeps from the old file go through a buffer of this size, so that a
+// file carrying much beyond its records costs time to copy but no memory.
+constexpr qint64 copyChunk = 1024 * 1024;
 
-// This Qt renames the temporary file over the real one even when the last write fails inside
-// commit(), leaving a short or empty file. So every byte is pushed to the disk and counted by
-// the file system before the rename, and the save is cancelled at the first doubt.
-WriteResult saveWhole(const QString& path, const QByteArray& content) {
-    QSaveFile out(path);
+// The new file being written beside the old one. This Qt renames the temporary file over the
+// real one even when the last write fails inside commit(), leaving a short or empty file. So
+// every byte is pushed to the disk and counted by the file system before the rename, and the
+// save is cancelled at the first doubt, with the system's reason.
+class CheckedSave {
+  public:
+    explicit CheckedSave(const QString& path) : out_(path) {}
+
     // Unbuffered, so that each write reaches the system and a refusal comes with its reason.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(out.errorString());
-    const auto cancel = [&out](const QString& reason) {
-        out.cancelWriting();
-        return failure(reason);
-    };
-    // A disk that takes only part of the bytes says why at the next write.
-    for (qsizetype at = 0; at < content.size();) {
-        const qint64 written = out.write(content.constData() + at, content.size() - at);
-        if (written <= 0)
-            return cancel(out.errorString());
-        at += written;
+    bool open() { return out_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || refuse(); }
+
+    bool put(const char* data, qint64 size) {
+        // A disk that takes only part of the bytes says why at the next write.
+        for (qint64 at = 0; at < size;) {
+            const qint64 written = out_.write(data + at, size - at);
+            if (written <= 0)
+                return refuse();
+            at += written;
+        }
+        written_ += size;
+        return true;
     }
-    // A file system without fsync says so with EINVAL; the bytes are then as far as they go.
-    if (::fsync(out.handle()) != 0 && errno != EINVAL)
-        return cancel(qt_error_string(errno));
-    struct stat onDisk {};
-    if (::fstat(out.handle(), &onDisk) != 0)
-        return cancel(qt_error_string(errno));
-    if (onDisk.st_size != content.size())
-        return cancel(QStringLiteral("Only %1 of %2 bytes were written")
-                          .arg(qint64(onDisk.st_size))
-                          .arg(content.size()));
-    if (!out.commit())
-        return failure(out.errorString());
-    return {};
-}
+
+    bool putZeros(qint64 size) {
+        const QByteArray zeros(qMin(size, copyChunk), '\0');
+        for (qint64 left = size; left > 0; left -= zeros.size()) {
+            if (!put(zeros.constData(), qMin<qint64>(left, zeros.size())))
+                return false;
+        }
+        return true;
+    }
+
+    // The source's bytes at from and up to to, a chunk at a time.
+    bool copy(QFile& source, qint64 from, qint64 to) {
+        if (from >= to)
+            return true;
+        if (!source.seek(from))
+            return refuse(source.errorString());
+        QByteArray chunk(qMin(to - from, copyChunk), Qt::Uninitialized);
+        for (qint64 left = to - from; left > 0;) {
+            const qint64 want = qMin<qint64>(left, chunk.size());
+            if (source.read(chunk.data(), want) != want)
+                return refuse(source.error() == QFileDevice::NoError
+                                  ? QStringLiteral("The file changed while it was saved")
+                                  : source.errorString());
+            if (!put(chunk.constData(), want))
+                return false;
+            left -= want;
+        }
+        return true;
+    }
+
+    WriteResult commit() {
+        // A file system without fsync says so with EINVAL; the bytes are then as far as they go.
+        if (::fsync(out_.handle()) != 0 && errno != EINVAL)
+            return cancel(qt_error_string(errno));
+        struct stat onDisk {};
+        if (::fstat(out_.handle(), &onDisk) != 0)
+            return cancel(qt_error_string(errno));
+        if (onDisk.st_size != written_)
+            return cancel(QStringLiteral("Only %1 of %2 bytes were written")
+                              .arg(qint64(onDisk.st_size))
+                              .arg(written_));
+        if (!out_.commit())
+            return failure(out_.errorString());
+        return {};
+    }
+
+    WriteResult cancel() { return cancel(reason_); }
+
+  private:
+    QSaveFile out_;
+    qint64 written_ = 0;
+    QString reason_;
+
+    bool refuse(const QString& reason = QString()) {
+        reason_ = reason.isEmpty() ? out_.errorString() : reason;
+        return false;
+    }
+    WriteResult cancel(const QString& reason) {
+        out_.cancelWriting();
+        return failure(reason);
+    }
+};
 
 // A save killed before its rename leaves its temporary copy, the file's name followed by a
 // dot and six letters or digits, beside the file. Only copies of this very file are taken.
@@ -145,22 +184,27 @@ WriteResult RecordFile::write(int first, const QVector<QByteArray>& records) {
     }
     const qint64 start = qint64(first - 1) * length_;
     const qint64 end = start + qint64(records.size()) * length_;
-    if (end > maxFileSize)
+    if (end > maxRecordsEnd)
         return failure(QStringLiteral("File too large"));
 
-    // The whole file is rewritten, so everything outside the records must be read first; a
-    // file that vanished since it was opened starts again from nothing.
-    QByteArray content;
-    if (const WriteResult read = readWhole(path_, content); !read)
-        return read;
-    if (content.size() < end)
-        content.append(qsizetype(end - content.size()), '\0');
-    qint64 at = start;
-    for (const QByteArray& record : records) {
-        std::memcpy(content.data() + at, record.constData(), size_t(length_));
-        at += length_;
+    // The whole file is written anew: the bytes before the records, the records, the bytes
+    // after them. A file that vanished since it was opened starts again from nothing.
+    QFile old(path_);
+    qint64 oldSize = 0;
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            return failure(old.errorString());
+        oldSize = old.size();
     }
-    const WriteResult saved = saveWhole(path_, content);
+    QByteArray body;
+    body.reserve(qsizetype(end - start));
+    for (const QByteArray& record : records)
+        body += record;
+    CheckedSave out(path_);
+    const bool done = out.open() && out.copy(old, 0, qMin(start, oldSize)) &&
+                      out.putZeros(start - oldSize) && out.put(body.constData(), body.size()) &&
+                      out.copy(old, end, oldSize);
+    const WriteResult saved = done ? out.commit() : out.cancel();
     if (saved)
         removeLeftovers(path_);
     return saved;

@@ -29,7 +29,8 @@ class RecordFile {
     QByteArray read(int n) const;
 
     // Writes records first, first + 1, ... in place. Bytes outside them are kept and the file
-    // is never shortened. The file is replaced only once every byte is on the disk, so a
+    // is never shortened; they are copied a chunk at a time, so that a long file costs no
+    // memory. The file is replaced only once every byte is on the disk, so a
     // failure leaves it byte for byte as it was. A write that succeeds also clears away the
     // temporary copies that earlier saves killed halfway left beside the file.
     WriteResult write(int first, const QVector<QByteArray>& records);

@@ -30,11 +30,6 @@ QStringList shownNames(const QTableWidget* grid) {
 
 class RedRow : public WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Form5::recs() = ScoreTable{};
-    }
-
     // The player types his name and presses START; her first question at 99 wins the game,
     // and the win screen's OK opens the table.
     Form5* winWithTypedName(const QString& typed) {

@@ -322,6 +322,19 @@ TEST_F(Top20Test, TheTableOutlivesTheWindowWhenTheFileIsDeleted) {
     EXPECT_EQ(recordInFile(1).score, 700);
 }
 
+TEST_F(Top20Test, AResetProgramStartsFromAnEmptyTable) {
+    start(QStringLiteral("Bob"));
+    click(openAfterWin(QStringLiteral("Bob"), 700, 7, 700000)->Command1);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Scores")));
+
+    restartProgram();
+    Form5* table = openFromMenu(start(QStringLiteral("Ann")));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(shownRows(table->Score_list), std::vector<Row>{});
+    EXPECT_EQ(table->Label1->text(), QString());
+    EXPECT_EQ(recordInFile(1).score, 0);
+}
+
 // A won game's table that the disk refuses: the table is shown all the same, with the new
 // entry, the file keeps its old bytes, and one message says why.
 struct RefusedSave {
