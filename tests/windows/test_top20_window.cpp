@@ -1,6 +1,8 @@
 // The top-20 window played through: a win entered, the table from the menu, OK and Play Again.
 #include "window_harness.h"
 
+#include "score_grid.h"
+
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
@@ -55,20 +57,6 @@ void writeScores(const std::vector<Entry>& entries) {
 
 ScoreRec recordInFile(int n) {
     return ScoreTable::decode(RecordFile(QStringLiteral("Scores"), 38).read(n));
-}
-
-QString cell(const QTableWidget* grid, int row, int column) {
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
-bool isRed(const QTableWidget* grid, int row) {
-    for (int column = 0; column < 5; ++column) {
-        const QTableWidgetItem* item = grid->item(row, column);
-        if (!item || item->foreground().color() != QColor(255, 0, 0))
-            return false;
-    }
-    return true;
 }
 
 // The rows the grid shows, top down, up to the first empty one.
