@@ -102,8 +102,7 @@ std::optional<Run> runOnce(MapWatch& watch, const char* program, const QString& 
     }
     std::optional<Run> run;
     if (watch.waitForMap(begun + std::chrono::seconds(10))) {
-        const double ms =
-            std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
         QThread::msleep(700); // idle at the first window
         run = Run{ms, peakMb(pid)};
     }
@@ -127,7 +126,8 @@ int compareStartUp() {
             const std::optional<Run> run =
                 runOnce(watch, game ? SWOON_GAME_EXE : SWOON_BARE_EXE, folder.path());
             if (!run) {
-                std::fprintf(stderr, "%s showed no window\n", game ? "the game" : "the bare window");
+                std::fprintf(stderr, "%s showed no window\n",
+                             game ? "the game" : "the bare window");
                 return 1;
             }
             (game ? gameMs : bareMs).push_back(run->startMs);
