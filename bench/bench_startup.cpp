@@ -16,6 +16,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <poll.h>
 #include <sys/wait.h>
@@ -97,6 +98,9 @@ std::optional<Run> runOnce(MapWatch& watch, const char* program, const QString& 
     if (pid == 0) {
         if (chdir(QFile::encodeName(folder).constData()) != 0)
             _exit(126);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDOUT_FILENO);
+        dup2(quiet, STDERR_FILENO);
         execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
