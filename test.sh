@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the whole test suite twice: once plain, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer. Warnings are errors; no display is needed.
+# and UndefinedBehaviorSanitizer; then runs every fuzz target once over its seed corpus.
+# Warnings are errors; no display is needed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$here/scripts/packages.sh"
-swoon_install_packages
+swoon_install_packages "${swoon_fuzz_packages[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -21,3 +22,8 @@ echo "== plain build =="
 run_suite "$here/build-test" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 echo "== sanitizer build =="
 run_suite "$here/build-asan" -DCMAKE_BUILD_TYPE=Debug -DSWOON_SANITIZE=ON
+echo "== fuzz targets over their corpora =="
+cmake -S "$here" -B "$here/build-fuzz" -G Ninja -DSWOON_WERROR=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DSWOON_FUZZ=ON -DSWOON_TESTS=OFF >/dev/null
+cmake --build "$here/build-fuzz" --target fuzz_targets -j "$jobs"
+ctest --test-dir "$here/build-fuzz" --output-on-failure --timeout 300 -j "$jobs"

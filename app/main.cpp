@@ -1,4 +1,5 @@
 // Swooncraft starts at the set-up window.
+#include "fonts.h"
 #include "program.h"
 #include "resources.h"
 #include "setup_window.h"
@@ -9,6 +10,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Swooncraft"));
+    // Not the desktop's default face, which differs from machine to machine.
+    QApplication::setFont(applicationFont());
     initDesignResources();
     // The program ends when its last window has closed, the hidden set-up window included.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -26,6 +26,18 @@ void readGuide(benchmark::State& state) {
 }
 BENCHMARK(readGuide);
 
+// A guide of one unbroken paragraph of 1 MB, read and laid out at the guide's width.
+void layOutAHugeParagraph(benchmark::State& state) {
+    const QByteArray rtf = "{\\rtf1 " + QByteArray("Call her first. ").repeated(64 * 1024) + "}";
+    for (auto _ : state) {
+        QTextDocument doc;
+        readRtf(rtf, doc);
+        doc.setTextWidth(544);
+        benchmark::DoNotOptimize(doc.size()); // the whole layout
+    }
+}
+BENCHMARK(layOutAHugeParagraph)->Unit(benchmark::kMillisecond);
+
 void openTheTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Scores"));
@@ -34,7 +46,7 @@ void openTheTable(benchmark::State& state) {
         table.recs[static_cast<std::size_t>(i)].name = QStringLiteral("Player %1").arg(i, 12);
         table.recs[static_cast<std::size_t>(i)].score = 1000.0 * (i % 7);
     }
-    table.SaveScores(path);
+    static_cast<void>(table.SaveScores(path));
     // What the top-20 window does at every opening.
     for (auto _ : state) {
         ScoreTable t;

@@ -1,14 +1,21 @@
 // Fixed-length record files and their Windows-1252 text and little-endian number fields.
 #include "record_file.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <limits>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +49,78 @@ int encodeCodePoint(char32_t cp) {
     return -1;
 }
 
+WriteResult failure(const QString& reason) {
+    return {false, reason.isEmpty() ? QStringLiteral("Unknown error") : reason};
+}
+
+// What the file holds now; a missing file holds nothing.
+WriteResult readWhole(const QString& path, QByteArray& content) {
+    QFile file(path);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(file.errorString());
+    if (file.size() > maxFileSize)
+        return failure(QStringLiteral("File too large"));
+    content = file.readAll();
+    if (content.size() != file.size())
+        return failure(file.errorString());
+    return {};
+}
+
+// This Qt renames the temporary file over the real one even when the last write fails inside
+// commit(), leaving a short or empty file. So every byte is pushed to the disk and counted by
+// the file system before the rename, and the save is cancelled at the first doubt.
+WriteResult saveWhole(const QString& path, const QByteArray& content) {
+    QSaveFile out(path);
+    // Unbuffered, so that each write reaches the system and a refusal comes with its reason.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(out.errorString());
+    const auto cancel = [&out](const QString& reason) {
+        out.cancelWriting();
+        return failure(reason);
+    };
+    // A disk that takes only part of the bytes says why at the next write.
+    for (qsizetype at = 0; at < content.size();) {
+        const qint64 written = out.write(content.constData() + at, content.size() - at);
+        if (written <= 0)
+            return cancel(out.errorString());
+        at += written;
+    }
+    // A file system without fsync says so with EINVAL; the bytes are then as far as they go.
+    if (::fsync(out.handle()) != 0 && errno != EINVAL)
+        return cancel(qt_error_string(errno));
+    struct stat onDisk {};
+    if (::fstat(out.handle(), &onDisk) != 0)
+        return cancel(qt_error_string(errno));
+    if (onDisk.st_size != content.size())
+        return cancel(QStringLiteral("Only %1 of %2 bytes were written")
+                          .arg(qint64(onDisk.st_size))
+                          .arg(content.size()));
+    if (!out.commit())
+        return failure(out.errorString());
+    return {};
+}
+
+// A save killed before its rename leaves its temporary copy, the file's name followed by a
+// dot and six letters or digits, beside the file. Only copies of this very file are taken.
+void removeLeftovers(const QString& path) {
+    const QFileInfo target(path);
+    const QString prefix = target.fileName() + QLatin1Char('.');
+    const auto isTail = [](QStringView tail) {
+        return tail.size() == 6 && std::all_of(tail.begin(), tail.end(), [](QChar c) {
+                   return c.unicode() < 0x80 && c.isLetterOrNumber();
+               });
+    };
+    QDir folder = target.dir();
+    const QStringList names =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& name : names) {
+        if (name.startsWith(prefix) && isTail(QStringView(name).sliced(prefix.size())))
+            folder.remove(name);
+    }
+}
+
 bool fitsIn(const QByteArray& record, int offset, int size) {
     return offset >= 0 && record.size() - offset >= size;
 }
@@ -60,7 +139,11 @@ bool makeRoom(QByteArray& record, int offset, int size) {
 RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
     QFile file(path_);
     // ReadWrite creates a missing file; a read-only file still shows what it holds.
-    open_ = file.open(QIODevice::ReadWrite) || file.open(QIODevice::ReadOnly);
+    open_ = file.open(QIODevice::ReadWrite);
+    if (!open_) {
+        openError_ = file.errorString();
+        open_ = file.open(QIODevice::ReadOnly);
+    }
 }
 
 QByteArray RecordFile::read(int n) const {
@@ -78,31 +161,25 @@ QByteArray RecordFile::read(int n) const {
     return record;
 }
 
-bool RecordFile::write(int first, const QVector<QByteArray>& records) {
-    if (!open_ || first < 1 || length_ < 1)
-        return false;
+WriteResult RecordFile::write(int first, const QVector<QByteArray>& records) {
+    if (!open_)
+        return failure(openError_);
+    if (first < 1 || length_ < 1)
+        return failure(QStringLiteral("No such record"));
     for (const QByteArray& record : records) {
         if (record.size() != length_)
-            return false;
+            return failure(QStringLiteral("Not a whole record"));
     }
     const qint64 start = qint64(first - 1) * length_;
     const qint64 end = start + qint64(records.size()) * length_;
     if (end > maxFileSize)
-        return false;
+        return failure(QStringLiteral("File too large"));
 
     // The whole file is rewritten, so everything outside the records must be read first; a
     // file that vanished since it was opened starts again from nothing.
     QByteArray content;
-    {
-        QFile file(path_);
-        if (file.exists()) {
-            if (!file.open(QIODevice::ReadOnly) || file.size() > maxFileSize)
-                return false;
-            content = file.readAll();
-            if (content.size() != file.size())
-                return false;
-        }
-    }
+    if (const WriteResult read = readWhole(path_, content); !read)
+        return read;
     if (content.size() < end)
         content.append(qsizetype(end - content.size()), '\0');
     qint64 at = start;
@@ -110,15 +187,10 @@ bool RecordFile::write(int first, const QVector<QByteArray>& records) {
         std::memcpy(content.data() + at, record.constData(), size_t(length_));
         at += length_;
     }
-
-    QSaveFile out(path_);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(content) != content.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    const WriteResult saved = saveWhole(path_, content);
+    if (saved)
+        removeLeftovers(path_);
+    return saved;
 }
 
 QByteArray encodeAnsi(const QString& text, int width) {

@@ -5,6 +5,13 @@
 #include <QString>
 #include <QVector>
 
+// How a write went: every byte on the disk, or the system's reason why not.
+struct [[nodiscard]] WriteResult {
+    bool ok = true;
+    QString reason; // empty when ok
+    explicit operator bool() const { return ok; }
+};
+
 class RecordFile {
   public:
     // Opens the file for reading and writing; a missing file is created empty.
@@ -20,14 +27,19 @@ class RecordFile {
     QByteArray read(int n) const;
 
     // Writes records first, first + 1, ... in place. Bytes outside them are kept and the file
-    // is never shortened. The file is replaced atomically, so a failure leaves it whole.
-    bool write(int first, const QVector<QByteArray>& records);
-    bool write(int n, const QByteArray& record) { return write(n, QVector<QByteArray>{record}); }
+    // is never shortened. The file is replaced only once every byte is on the disk, so a
+    // failure leaves it byte for byte as it was. A write that succeeds also clears away the
+    // temporary copies that earlier saves killed halfway left beside the file.
+    WriteResult write(int first, const QVector<QByteArray>& records);
+    WriteResult write(int n, const QByteArray& record) {
+        return write(n, QVector<QByteArray>{record});
+    }
 
   private:
     QString path_;
     int length_;
     bool open_ = false;
+    QString openError_;
 };
 
 // Text to a fixed-width field: Windows-1252, "?" for what it cannot hold, cut to width or

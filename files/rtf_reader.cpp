@@ -44,6 +44,43 @@ QString decodeCp1252(const QByteArray& bytes) {
     return text;
 }
 
+// Counts the characters of a paragraph and says where an over-long one is broken. Never
+// between the halves of a surrogate pair.
+class ParagraphBreaker {
+  public:
+    // True when the paragraph is to end after c.
+    bool breakAfter(QChar c) {
+        ++length_;
+        if (c.isHighSurrogate())
+            return false;
+        // One short of the most, so that the second half of a pair still fits.
+        if (length_ >= maxParagraphLength - 1 || (length_ >= paragraphBreakLength && c.isSpace())) {
+            length_ = 0;
+            return true;
+        }
+        return false;
+    }
+    void newParagraph() { length_ = 0; }
+
+  private:
+    qsizetype length_ = 0;
+};
+
+// Plain text with its over-long lines broken.
+QString boundParagraphs(const QString& text) {
+    QString bounded;
+    bounded.reserve(text.size() + text.size() / paragraphBreakLength + 1);
+    ParagraphBreaker breaker;
+    for (const QChar c : text) {
+        bounded.append(c);
+        if (c == u'\n' || c == QChar::ParagraphSeparator)
+            breaker.newParagraph();
+        else if (breaker.breakAfter(c))
+            bounded.append(u'\n');
+    }
+    return bounded;
+}
+
 enum class Destination { Text, Skip, FontTable, ColorTable };
 
 struct CharProps {
@@ -533,6 +570,8 @@ class Reader {
             if (!second.isNull())
                 run_.append(second);
             formatBlock();
+            if (breaker_.breakAfter(c) || (!second.isNull() && breaker_.breakAfter(second)))
+                paragraph();
             break;
         case Destination::FontTable:
             fontName_.append(c);
@@ -550,6 +589,7 @@ class Reader {
         flush();
         formatBlock();
         cursor_.insertBlock();
+        breaker_.newParagraph();
     }
 
     // The paragraph properties last given in a paragraph are the paragraph's.
@@ -625,6 +665,7 @@ class Reader {
     CharProps runProps_;
     ParaProps blockProps_;
     bool blockFormatted_ = false; // none yet: the first paragraph gets its own
+    ParagraphBreaker breaker_;
 
     QHash<int, QString> fonts_;
     int fontNumber_ = -1;
@@ -659,7 +700,7 @@ void readRtf(const QByteArray& rtf, QTextDocument& doc) {
         QString text = utf8(rtf);
         if (utf8.hasError())
             text = decodeCp1252(rtf);
-        doc.setPlainText(text);
+        doc.setPlainText(boundParagraphs(text));
     }
     doc.setUndoRedoEnabled(undo);
 }

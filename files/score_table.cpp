@@ -76,7 +76,7 @@ void ScoreTable::SortScores() {
         recs[i] = sorted[i];
 }
 
-bool ScoreTable::SaveScores(const QString& path) const {
+WriteResult ScoreTable::SaveScores(const QString& path) const {
     RecordFile file(path, recordLength);
     QVector<QByteArray> records;
     records.reserve(slotCount);

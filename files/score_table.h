@@ -1,6 +1,8 @@
 // The top-20 table and its score file "Scores": load, sort, save; no widgets.
 #pragma once
 
+#include "record_file.h"
+
 #include <QString>
 #include <array>
 
@@ -24,8 +26,8 @@ class ScoreTable {
     void LoadScores(const QString& path);
     // Selection sort, highest first, "at least" scanning upwards.
     void SortScores();
-    // Writes slots 1 to 21 as records 1 to 21; false when the file cannot be written.
-    bool SaveScores(const QString& path) const;
+    // Writes slots 1 to 21 as records 1 to 21. A failure leaves the file as it was and says why.
+    WriteResult SaveScores(const QString& path) const;
 
     static QByteArray encode(const ScoreRec& rec);
     static ScoreRec decode(const QByteArray& record); // 38 bytes

@@ -1,7 +1,9 @@
 // The real desktop: Qt's message boxes and screens.
 #include "shell.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -11,12 +13,32 @@
 namespace {
 Shell desktopShell;
 Shell* installed = nullptr;
+
+// Qt keeps an icon's room at the left of the text even when no icon is shown.
+void dropIconRoom(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    for (int i = grid->count() - 1; i >= 0; --i) {
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        if (grid->itemAt(i)->spacerItem() && column == 0)
+            delete grid->takeAt(i);
+    }
+    // The buttons span the icon's column, so it keeps its spacing unless told otherwise.
+    grid->setHorizontalSpacing(0);
+    grid->invalidate();
+}
 } // namespace
 
 void Shell::messageBox(QWidget* owner, const QString& text, const QString& title,
                        MessageIcon icon) {
     QMessageBox box(icon == MessageIcon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon,
                     title, text, QMessageBox::Ok, owner);
+    if (icon == MessageIcon::None)
+        dropIconRoom(box);
+    // Like every other OK button of the game: a caption, no picture.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

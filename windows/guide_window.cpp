@@ -12,8 +12,9 @@
 #include <QTextBrowser>
 
 namespace {
-// The guide is a few pages; a file far beyond that is not ours and is shown only in part.
-constexpr qint64 maxGuideSize = 16 * 1024 * 1024;
+// The guide is a few pages; a file far beyond that is not ours and is shown only in part, so
+// that it still opens at once.
+constexpr qint64 maxGuideSize = 1024 * 1024;
 } // namespace
 
 tute_frm::tute_frm() {
@@ -57,7 +58,7 @@ void tute_frm::ok_cmd_Click() {
         QByteArray record;
         putInt16(record, 0, g.tute_show);
         // A setting that cannot be written only means the guide comes again; the guide closes.
-        RecordFile(QStringLiteral("tuteshow"), 2).write(1, record);
+        static_cast<void>(RecordFile(QStringLiteral("tuteshow"), 2).write(1, record));
     }
     if (QWidget* main = Program::get().mainWindow()) {
         main->setEnabled(true);

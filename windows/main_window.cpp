@@ -2,9 +2,11 @@
 #include "main_window.h"
 
 #include "about_box.h"
+#include "caption_frame.h"
 #include "fonts.h"
 #include "guide_window.h"
 #include "line_break.h"
+#include "main_window_places.h"
 #include "pictures.h"
 #include "popups.h"
 #include "program.h"
@@ -13,6 +15,7 @@
 #include "shell.h"
 #include "side_window.h"
 #include "sound.h"
+#include "stat_bar.h"
 #include "tab_stops.h"
 #include "top20_window.h"
 #include "web_page.h"
@@ -40,24 +43,35 @@
 #include <QWindowStateChangeEvent>
 
 namespace {
-// The window's layout is given in twips; fifteen make a pixel.
-QRect twips(int left, int top, int width, int height) {
-    return {left / 15, top / 15, width / 15, height / 15};
+QColor colour(int r, int g, int b) {
+    return {r, g, b};
 }
 
-QString colour(int r, int g, int b) {
-    return QStringLiteral("rgb(%1, %2, %3)").arg(r).arg(g).arg(b);
+// Colours go into the palette: a style sheet would cost a fresh picture at every paint.
+void setColour(QWidget* widget, QPalette::ColorRole role, const QColor& c) {
+    QPalette p = widget->palette();
+    p.setColor(role, c);
+    widget->setPalette(p);
 }
 
-QLabel* panel(QWidget* parent, const QRect& place, const QString& background) {
-    auto* p = new QLabel(parent);
-    p->setGeometry(place);
+void setBackground(QWidget* widget, const QColor& c) {
+    setColour(widget, QPalette::Window, c);
+    widget->setAutoFillBackground(true);
+}
+
+template <class W> W* placed(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    widget->setGeometry(placeOf(name));
+    return widget;
+}
+
+QLabel* panel(QWidget* parent, const QString& name, const QColor& background) {
+    auto* p = placed(new QLabel(parent), name);
     p->setFrameShape(QFrame::Panel);
     p->setFrameShadow(QFrame::Sunken);
-    p->setStyleSheet(QStringLiteral("background-color: %1;").arg(background));
+    setBackground(p, background);
     return p;
 }
-
 // A list box always keeps its chosen row: the player moves the choice but cannot take it away
 // (Ctrl with a click or the space bar, or a drag off the rows, would), so the execute button
 // never carries out a row that is no longer highlighted.
@@ -116,34 +130,38 @@ void Form1::buildControls() {
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(7425 / 15, 7335 / 15);
     setCentralWidget(client);
+    buildActionButtons(client);
+    buildPanels(client);
+    buildHearts(client);
+    buildDialogueAndList(client);
+    buildStatBars(client);
+    txtUrl = new QLineEdit(helpAddress(), client);
+    txtUrl->setObjectName(QStringLiteral("txtUrl"));
+    txtUrl->hide();
+}
 
-    auto* frame2 = new QGroupBox(client);
-    frame2->setObjectName(QStringLiteral("Frame2"));
-    frame2->setGeometry(twips(120, 0, 1335, 5775));
-
+void Form1::buildActionButtons(QWidget* client) {
+    placed(new CaptionFrame(client), QStringLiteral("Frame2"));
     struct Action {
         int index;
         const char* caption;
         const char* picture;
-        QRect place;
         const char* tip;
     };
     const Action actions[] = {
-        {2, "Call Her", "phone", twips(240, 240, 1095, 855), "Call Her and smooth talk her"},
-        {1, "Buy A Gift", "present", twips(240, 1200, 1095, 855), "Get her a Gift"},
-        {3, "Take Her Out", "wine", twips(240, 2160, 1095, 1095), "Take her out on a date"},
-        {4, "Go to Work", "car", twips(240, 3360, 1095, 1095),
+        {2, "Call Her", "phone", "Call Her and smooth talk her"},
+        {1, "Buy A Gift", "present", "Get her a Gift"},
+        {3, "Take Her Out", "wine", "Take her out on a date"},
+        {4, "Go to Work", "car",
          "Go to the employment agency to look for Work. Your LUCK will determine the job "
          "availability."},
-        {5, "Go Shopping", "bag", twips(240, 4560, 1095, 1095),
+        {5, "Go Shopping", "bag",
          "Go Shopping for stuff. The things you buy will improve your LOOKS, BRAINS  OR LUCK"},
     };
     for (const Action& a : actions) {
-        auto* button = new QToolButton(client);
-        button->setObjectName(QStringLiteral("Command%1").arg(a.index));
+        auto* button = placed(new QToolButton(client), QStringLiteral("Command%1").arg(a.index));
         button->setText(QString::fromLatin1(a.caption));
         button->setToolTip(QString::fromLatin1(a.tip));
-        button->setGeometry(a.place);
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFont(gameFont(QStringLiteral("MS Sans Serif"), 7.5));
         QIcon icon(QStringLiteral(":/design/%1.png").arg(QString::fromLatin1(a.picture)));
@@ -159,157 +177,129 @@ void Form1::buildControls() {
     connect(Command[3], &QToolButton::clicked, this, [this] { game_.Command3_Click(); });
     connect(Command[4], &QToolButton::clicked, this, [this] { game_.Command4_Click(); });
     connect(Command[5], &QToolButton::clicked, this, [this] { game_.Command5_Click(); });
+}
 
-    panel(client, twips(1560, 120, 3615, 975), colour(192, 192, 255));
-    days_lbl = new QLabel(QStringLiteral("Day 1"), client);
-    days_lbl->setObjectName(QStringLiteral("days_lbl"));
-    days_lbl->setGeometry(twips(1680, 240, 3375, 735));
-    QFont daysFont = gameFont(QStringLiteral("Arial Black"), 24, true);
-    daysFont.setWeight(QFont::Black);
-    days_lbl->setFont(daysFont);
+// The day and the bank balance on their coloured panels, and her face.
+void Form1::buildPanels(QWidget* client) {
+    panel(client, QStringLiteral("days_panel"), colour(192, 192, 255));
+    days_lbl = placed(new QLabel(QStringLiteral("Day 1"), client), QStringLiteral("days_lbl"));
+    days_lbl->setFont(gameFont(QStringLiteral("Arial Black"), 24, true));
     days_lbl->setAlignment(Qt::AlignCenter);
-    days_lbl->setStyleSheet(QStringLiteral("color: %1; background-color: %2;")
-                                .arg(colour(64, 64, 64), colour(192, 192, 255)));
+    setColour(days_lbl, QPalette::WindowText, colour(64, 64, 64));
+    setBackground(days_lbl, colour(192, 192, 255));
     days_lbl->setToolTip(QStringLiteral("Total number of days"));
 
-    panel(client, twips(1560, 1080, 3615, 735), colour(192, 255, 192));
-    money_lbl = new QLabel(QStringLiteral("Bank Balance: $50"), client);
-    money_lbl->setObjectName(QStringLiteral("money_lbl"));
-    money_lbl->setGeometry(twips(1680, 1200, 3375, 375));
+    panel(client, QStringLiteral("money_panel"), colour(192, 255, 192));
+    money_lbl = placed(new QLabel(QStringLiteral("Bank Balance: $50"), client),
+                       QStringLiteral("money_lbl"));
     money_lbl->setFont(gameFont(QStringLiteral("Arial"), 14.25));
     money_lbl->setAlignment(Qt::AlignCenter);
-    money_lbl->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour(192, 255, 192)));
+    setBackground(money_lbl, colour(192, 255, 192));
     money_lbl->setToolTip(QStringLiteral("Amount of money you have"));
 
-    Picture7 = new PictureBox(client);
-    Picture7->setObjectName(QStringLiteral("Picture7"));
-    Picture7->setGeometry(twips(5280, 120, 1575, 1695));
+    Picture7 = placed(new PictureBox(client), QStringLiteral("Picture7"));
     Picture7->setFrameShape(QFrame::Box);
     Picture7->setScaledContents(true);
+}
 
-    auto* picture1 = new QLabel(client);
-    picture1->setObjectName(QStringLiteral("Picture1"));
-    picture1->setGeometry(twips(6960, 120, 340, 5655));
+// The heart column: its places count from inside its border, which nothing paints over.
+void Form1::buildHearts(QWidget* client) {
+    auto* picture1 = placed(new QLabel(client), QStringLiteral("Picture1"));
     picture1->setFrameShape(QFrame::Box);
-    picture1->setStyleSheet(QStringLiteral("QLabel#Picture1 { background-color: white; }"));
+    setBackground(picture1, Qt::white);
     picture1->setToolTip(QStringLiteral("Heart Bar"));
+    const QPoint inside(picture1->frameWidth(), picture1->frameWidth());
+
     heart_rate = new QLabel(QStringLiteral("0"), picture1);
     heart_rate->setObjectName(QStringLiteral("heart_rate"));
-    heart_rate->setGeometry(twips(0, 120, 255, 255));
+    heart_rate->setGeometry(placeOf(u"heart_rate").translated(inside));
     heart_rate->setFont(gameFont(QStringLiteral("MS Sans Serif"), 7, true));
     heart_rate->setAlignment(Qt::AlignCenter);
-    heart_rate->setStyleSheet(
-        QStringLiteral("color: %1; background-color: white;").arg(colour(192, 0, 0)));
+    setColour(heart_rate, QPalette::WindowText, colour(192, 0, 0));
+    setBackground(heart_rate, Qt::white);
+
     const QPixmap heartPicture(QStringLiteral(":/design/heart.png"));
+    const QRect lowest = placeOf(u"heart0").translated(inside);
     for (int i = 0; i < 21; ++i) {
         auto* h = new PictureBox(picture1);
         h->setObjectName(QStringLiteral("heart%1").arg(i));
-        h->setGeometry(twips(30, 5280 - 240 * i, 255, 255));
+        h->setGeometry(lowest.translated(0, -240 * i / 15));
         h->setPixmap(heartPicture);
         h->setScaledContents(true);
         h->hide();
         heart[static_cast<std::size_t>(i)] = h;
     }
+}
 
-    Talk = new QPlainTextEdit(client);
-    Talk->setObjectName(QStringLiteral("Talk"));
-    Talk->setGeometry(twips(1560, 1920, 5295, 855));
+void Form1::buildDialogueAndList(QWidget* client) {
+    Talk = placed(new QPlainTextEdit(client), QStringLiteral("Talk"));
     Talk->setFont(gameFont(QStringLiteral("Arial"), 9, true));
     Talk->setReadOnly(true);
-    Talk->setStyleSheet(QStringLiteral("background-color: white;"));
+    setColour(Talk, QPalette::Base, Qt::white);
     Talk->setToolTip(QStringLiteral("Dialog window"));
 
-    Frame1 = new QGroupBox(client);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(twips(1560, 2760, 5295, 3015));
-    Do_List = new ChoiceList(Frame1);
-    Do_List->setObjectName(QStringLiteral("Do_List"));
-    Do_List->setGeometry(twips(120, 240, 5055, 2205));
+    Frame1 = placed(new CaptionFrame(client), QStringLiteral("Frame1"));
+    Do_List = placed(new ChoiceList(Frame1), QStringLiteral("Do_List"));
     Do_List->setFont(gameFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Do_List->setItemDelegate(new TabStopDelegate(Do_List));
     Do_List->setSelectionMode(QAbstractItemView::SingleSelection);
     Do_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: white; }"));
+    setListRed(false);
     connectRowClick();
 
-    ask_out_cmd = new QPushButton(QStringLiteral("Do you want to go out sometime?"), Frame1);
-    ask_out_cmd->setObjectName(QStringLiteral("ask_out_cmd"));
-    ask_out_cmd->setGeometry(twips(120, 2520, 3015, 375));
+    ask_out_cmd = placed(new QPushButton(QStringLiteral("Do you want to go out sometime?"), Frame1),
+                         QStringLiteral("ask_out_cmd"));
     ask_out_cmd->setFont(gameFont(QStringLiteral("Arial"), 8.25, true));
     ask_out_cmd->setToolTip(QStringLiteral("Click to ask her out."));
     ask_out_cmd->hide();
     ask_out_cmd->installEventFilter(this);
     connect(ask_out_cmd, &QPushButton::clicked, this, [this] { game_.ask_out_cmd_Click(); });
 
-    cmd_ok = new QPushButton(QStringLiteral("GO"), Frame1);
-    cmd_ok->setObjectName(QStringLiteral("cmd_ok"));
-    cmd_ok->setGeometry(twips(4320, 2520, 855, 375));
+    cmd_ok = placed(new QPushButton(QStringLiteral("GO"), Frame1), QStringLiteral("cmd_ok"));
     cmd_ok->setFont(gameFont(QStringLiteral("Arial"), 9, true));
-    cmd_ok->setStyleSheet(
-        QStringLiteral("QPushButton#cmd_ok { background-color: %1; }").arg(colour(192, 192, 255)));
+    setColour(cmd_ok, QPalette::Button, colour(192, 192, 255));
     cmd_ok->hide();
     connect(cmd_ok, &QPushButton::clicked, this, [this] { game_.cmd_ok_Click(); });
+}
 
-    auto* frame3 = new QGroupBox(client);
-    frame3->setObjectName(QStringLiteral("Frame3"));
-    frame3->setGeometry(twips(120, 5760, 7215, 1455));
-    auto* frame4 = new QGroupBox(frame3);
-    frame4->setObjectName(QStringLiteral("Frame4"));
-    frame4->setGeometry(twips(120, 120, 2535, 1215));
+// The bottom panel: the money spent on her and the three stats between their pictures.
+void Form1::buildStatBars(QWidget* client) {
+    auto* frame3 = placed(new CaptionFrame(client), QStringLiteral("Frame3"));
+    auto* frame4 = placed(new CaptionFrame(frame3), QStringLiteral("Frame4"));
     frame4->setToolTip(QStringLiteral("The less you spend the higher your score is!"));
-    auto* label5 = new QLabel(QStringLiteral("Total Money spent on her"), frame4);
-    label5->setObjectName(QStringLiteral("Label5"));
-    label5->setGeometry(twips(120, 240, 2295, 255));
+    auto* label5 = placed(new QLabel(QStringLiteral("Total Money spent on her"), frame4),
+                          QStringLiteral("Label5"));
     label5->setFont(gameFont(QStringLiteral("Arial"), 9, true));
-    moneyspent_lbl = new QLabel(QStringLiteral("$0"), frame4);
-    moneyspent_lbl->setObjectName(QStringLiteral("moneyspent_lbl"));
-    moneyspent_lbl->setGeometry(twips(120, 600, 2175, 375));
+    moneyspent_lbl =
+        placed(new QLabel(QStringLiteral("$0"), frame4), QStringLiteral("moneyspent_lbl"));
     moneyspent_lbl->setFont(gameFont(QStringLiteral("Arial"), 15.75, true));
     moneyspent_lbl->setAlignment(Qt::AlignCenter);
-    moneyspent_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(colour(0, 128, 0)));
+    setColour(moneyspent_lbl, QPalette::WindowText, colour(0, 128, 0));
 
     struct Bar {
         QProgressBar** bar;
         const char* name;
-        int top;
-        QString fill;
+        QColor fill;
     };
-    const Bar bars[] = {{&looksSTAT, "looksSTAT", 240, colour(0, 0, 255)},
-                        {&brainsSTAT, "brainsSTAT", 640, colour(255, 128, 0)},
-                        {&luckSTAT, "luckSTAT", 1080, colour(0, 192, 0)}};
+    const Bar bars[] = {{&looksSTAT, "looksSTAT", colour(0, 0, 255)},
+                        {&brainsSTAT, "brainsSTAT", colour(255, 128, 0)},
+                        {&luckSTAT, "luckSTAT", colour(0, 192, 0)}};
     for (const Bar& b : bars) {
-        auto* bar = new QProgressBar(frame3);
-        bar->setObjectName(QString::fromLatin1(b.name));
-        bar->setGeometry(twips(3360, b.top, 3255, 135));
+        auto* bar = placed(new StatBar(b.fill, frame3), QString::fromLatin1(b.name));
         bar->setRange(0, 100);
         bar->setValue(0);
         bar->setTextVisible(false);
-        bar->setStyleSheet(QStringLiteral("QProgressBar { border: 1px solid black; background: "
-                                          "white; } QProgressBar::chunk { background: %1; }")
-                               .arg(b.fill));
         *b.bar = bar;
     }
     // Beside each bar: the least of the stat at the left, the most at the right.
-    struct Picture {
-        const char* name;
-        const char* file;
-        QRect place;
+    const std::pair<const char*, const char*> pictures[] = {
+        {"Image2", "goofy"},   {"Image1", "cool"},      {"Image3", "bulb_off"},
+        {"Image4", "bulb_on"}, {"Image6", "black_cat"}, {"Image5", "clover"},
     };
-    const Picture pictures[] = {
-        {"Image2", "goofy", twips(2880, 120, 375, 375)},
-        {"Image1", "cool", twips(6720, 120, 360, 360)},
-        {"Image3", "bulb_off", twips(2880, 480, 360, 360)},
-        {"Image4", "bulb_on", twips(6720, 525, 360, 360)},
-        {"Image6", "black_cat", twips(2760, 840, 480, 480)},
-        {"Image5", "clover", twips(6720, 960, 345, 315)},
-    };
-    for (const Picture& p : pictures)
-        pictureLabel(frame3, QString::fromLatin1(p.name),
-                     QStringLiteral(":/design/%1.png").arg(QString::fromLatin1(p.file)), p.place);
-
-    txtUrl = new QLineEdit(helpAddress(), client);
-    txtUrl->setObjectName(QStringLiteral("txtUrl"));
-    txtUrl->hide();
+    for (const auto& [name, file] : pictures)
+        pictureLabel(frame3, QString::fromLatin1(name),
+                     QStringLiteral(":/design/%1.png").arg(QString::fromLatin1(file)),
+                     placeOf(QString::fromLatin1(name)));
 }
 
 void Form1::connectRowClick() {
@@ -372,7 +362,6 @@ void Form1::setLabel(Label which, const QString& text) {
                     : which == Label::money_lbl ? money_lbl
                                                 : moneyspent_lbl;
     label->setText(text);
-    label->repaint(); // at once, not at the next idle moment
 }
 
 void Form1::setStats(int looks, int brains, int luck) {
@@ -392,7 +381,6 @@ void Form1::setFace(const QString& fileName, const QString& toolTip) {
     // A face that cannot be read leaves the picture box empty; the game goes on.
     Picture7->setPixmap(QPixmap(QDir(Shell::current().programFolder()).filePath(fileName)));
     Picture7->setToolTip(toolTip);
-    Picture7->repaint();
 }
 
 void Form1::setTalk(const QString& text) {
@@ -426,8 +414,7 @@ void Form1::setListToolTip(const QString& tip) {
 }
 
 void Form1::setListRed(bool red) {
-    Do_List->setStyleSheet(QStringLiteral("QListWidget { background-color: %1; }")
-                               .arg(red ? colour(255, 0, 0) : colour(255, 255, 255)));
+    setColour(Do_List, QPalette::Base, red ? colour(255, 0, 0) : colour(255, 255, 255));
 }
 
 void Form1::setExecuteCaption(const QString& caption) {
@@ -457,6 +444,9 @@ void Form1::showPopup(Popup which, const std::optional<QString>& text) {
 void Form1::playSound(const QString& fileName, bool waitForEnd) {
     const QString path =
         QDir(Shell::current().programFolder()).filePath(QStringLiteral("sounds/") + fileName);
+    // What the rules have shown so far must be on the screen before the game holds.
+    if (waitForEnd)
+        repaint();
     SoundOutput::current().play(path, waitForEnd);
 }
 

@@ -75,6 +75,11 @@ class Form1 : public QMainWindow, public Screen {
 
   private:
     void buildControls();
+    void buildActionButtons(QWidget* client);
+    void buildPanels(QWidget* client);
+    void buildHearts(QWidget* client);
+    void buildDialogueAndList(QWidget* client);
+    void buildStatBars(QWidget* client);
     void buildMenus();
     void connectRowClick();
     int selectedRow() const; // Do_List's highlighted row, -1 for none

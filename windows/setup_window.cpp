@@ -200,8 +200,8 @@ void Form2::Command1_Click() {
     main->setFocus();
     const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);
     last_name = decodeAnsi(record);
-    RecordFile file(lastFile, nameLength);
-    file.write(1, record); // a name that cannot be saved is simply not offered next time
+    // A name that cannot be saved is simply not offered next time; the old one stays whole.
+    static_cast<void>(RecordFile(lastFile, nameLength).write(1, record));
 }
 
 void Form2::looks_sld_Scroll() {

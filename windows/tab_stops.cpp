@@ -4,10 +4,33 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QTextLayout>
+
+namespace {
+// More rows than all five lists hold, with every job offer spelt both ways.
+constexpr qsizetype keptLayouts = 256;
+} // namespace
 
 qreal TabStopDelegate::tabStop(const QFont& font) {
     return 8 * QFontMetricsF(font).averageCharWidth();
+}
+
+const QTextLayout& TabStopDelegate::layoutOf(const QString& text, const QFont& font) const {
+    if (font != layoutFont_ || layouts_.size() >= keptLayouts) {
+        layouts_.clear();
+        layoutFont_ = font;
+    }
+    std::shared_ptr<QTextLayout>& kept = layouts_[text];
+    if (!kept) {
+        kept = std::make_shared<QTextLayout>(text, font);
+        QTextOption option;
+        option.setTabStopDistance(tabStop(font));
+        option.setWrapMode(QTextOption::NoWrap);
+        kept->setTextOption(option);
+        kept->beginLayout();
+        kept->createLine();
+        kept->endLayout();
+    }
+    return *kept;
 }
 
 void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -20,17 +43,11 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     QStyle* style = widget ? widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
 
-    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
-    QTextOption layoutOption;
-    layoutOption.setTabStopDistance(tabStop(opt.font));
-    layoutOption.setWrapMode(QTextOption::NoWrap);
-    QTextLayout layout(text, opt.font);
-    layout.setTextOption(layoutOption);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    layout.endLayout();
+    const QTextLayout& layout = layoutOf(text, opt.font);
+    const QTextLine line = layout.lineAt(0);
     if (!line.isValid())
         return;
+    const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
     painter->save();
     const bool selected = opt.state & QStyle::State_Selected;
     painter->setPen(opt.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));

@@ -14,6 +14,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 const QString scoresFile = QStringLiteral("Scores");
@@ -103,13 +104,33 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
         spare.days = g.win_days;
         spare.spent = g.win_spent;
     }
+    const bool won = g.new_score;
     table.SortScores();
     FillGrid();
-    // A table that cannot be written is shown all the same; the game goes on.
-    table.SaveScores(scoresFile);
+    // A table that cannot be written is shown all the same; the player hears why once the
+    // window is up, when it holds the game just won.
+    if (const WriteResult saved = table.SaveScores(scoresFile); !saved && won)
+        unsavedReason_ = saved.reason;
     Label1->setText(trimBlanks(table.recs[1].name));
     playAnimation(Gif89a1, QStringLiteral("champ.gif"));
     playAnimation(Gif89a2, QStringLiteral("champlbl.gif"));
+}
+
+void Form5::showEvent(QShowEvent* event) {
+    SideWindow::showEvent(event);
+    if (unsavedReason_.isEmpty())
+        return;
+    // Queued, so that the table is on screen behind the message.
+    QMetaObject::invokeMethod(this, &Form5::tellUnsaved, Qt::QueuedConnection);
+}
+
+void Form5::tellUnsaved() {
+    const QString reason = std::exchange(unsavedReason_, QString());
+    if (reason.isEmpty())
+        return;
+    Shell::current().messageBox(this,
+                                QStringLiteral("The Top 20 table could not be saved: ") + reason,
+                                QStringLiteral("Swooncraft"), MessageIcon::Exclamation);
 }
 
 void Form5::FillGrid() {

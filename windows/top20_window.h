@@ -26,8 +26,13 @@ class Form5 : public SideWindow {
 
   protected:
     void systemClose() override;
+    void showEvent(QShowEvent* event) override;
 
   private:
+    // Why the table just shown is not in the file; told once, after the window is shown.
+    QString unsavedReason_;
+    void tellUnsaved();
+
     void FillGrid();
     void HighlightNew();
     void Command1_Click();

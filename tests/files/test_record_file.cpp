@@ -1,5 +1,6 @@
 // Record files: Windows-1252 text fields, little-endian numbers, reads and in-place writes.
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "record_file.h"
 
 #include <QDir>
@@ -7,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -171,9 +174,50 @@ TEST_F(RecordFileTest, FileThatCannotBeOpened) {
     EXPECT_FALSE(QDir(path("no such folder")).exists());
 }
 
+struct Refusal {
+    const char* what;
+    const char* file;
+    QByteArray before;
+    int length;
+    QByteArray record;
+    rlim_t limit; // bytes the disk still takes
+};
+
+// The folder's entries: the file, and no temporary copy beside it.
+QStringList entriesOf(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+TEST_F(RecordFileTest, AWriteTheDiskRefusesKeepsTheOldBytesAndSaysWhy) {
+    const Refusal refusals[] = {
+        {"the name on a full disk", "last", padded("Ann", 20), 20, padded("Bob", 20), 0},
+        {"the name cut short", "last", padded("Ann", 20), 20, padded("Bob", 20), 7},
+        {"the guide setting cut short", "tuteshow", QByteArray("\x01\x00xyz", 5), 2,
+         QByteArray("\0\0", 2), 1},
+        {"a table cut short", "Scores", QByteArray(798, 'S'), 38, QByteArray(38, 'T'), 400},
+    };
+    for (const Refusal& c : refusals) {
+        SCOPED_TRACE(c.what);
+        putBytes(path(c.file), c.before);
+        RecordFile f(path(c.file), c.length);
+        WriteResult result;
+        {
+            const FileSizeLimit full(c.limit);
+            ASSERT_TRUE(full.isActive());
+            result = f.write(1, c.record);
+        }
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.reason, qt_error_string(EFBIG));
+        EXPECT_EQ(bytesOf(path(c.file)), c.before);
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{c.file});
+        ASSERT_TRUE(QFile::remove(path(c.file)));
+    }
+}
+
 TEST_F(RecordFileTest, UnwritableFolderKeepsTheOldFile) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("locked")));
     const QString locked = path("locked");
     putBytes(locked + QStringLiteral("/last"), padded("Ann", 20));
@@ -182,8 +226,48 @@ TEST_F(RecordFileTest, UnwritableFolderKeepsTheOldFile) {
                                                   QFile::ReadOther | QFile::ExeOther));
     RecordFile f(locked + QStringLiteral("/last"), 20);
     EXPECT_TRUE(f.isOpen());
-    EXPECT_FALSE(f.write(1, padded("Bob", 20)));
+    {
+        // Permissions do not bind root; a disk that takes nothing more does.
+        std::optional<FileSizeLimit> full;
+        if (geteuid() == 0)
+            full.emplace(0);
+        EXPECT_FALSE(f.write(1, padded("Bob", 20)));
+    }
     EXPECT_EQ(bytesOf(locked + QStringLiteral("/last")), padded("Ann", 20));
     EXPECT_EQ(f.read(1), padded("Ann", 20));
+    EXPECT_EQ(entriesOf(locked), QStringList{QStringLiteral("last")});
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(RecordFileTest, ASuccessfulWriteClearsItsOwnLeftoverCopiesOnly) {
+    const QStringList leftovers = {QStringLiteral("Scores.aBcXyZ"),
+                                   QStringLiteral("Scores.Q1w2E3")};
+    const QStringList others = {
+        QStringLiteral("Scores"),
+        QStringLiteral("Scores.abcde"),
+        QStringLiteral("Scores.abcdefg"),
+        QStringLiteral("Scores.ab-def"),
+        QStringLiteral("Scores.abcdef.old"),
+        QStringLiteral("last.abcdef"),
+        QStringLiteral("MyScores.abcdef"),
+        QStringLiteral("Scores.zzzzzz"), // a folder
+    };
+    for (const QString& name : leftovers + others.mid(0, others.size() - 1))
+        putBytes(path(name), "old");
+    ASSERT_TRUE(QDir(dir.path()).mkdir(others.last()));
+    QStringList all = leftovers + others;
+    all.sort();
+
+    RecordFile f(path("Scores"), 3);
+    {
+        const FileSizeLimit full(0);
+        EXPECT_FALSE(f.write(1, QByteArray("new")));
+    }
+    EXPECT_EQ(entriesOf(dir.path()), all) << "a failed write clears nothing";
+    ASSERT_TRUE(f.write(1, QByteArray("new")));
+    QStringList kept = others;
+    kept.sort();
+    EXPECT_EQ(entriesOf(dir.path()), kept);
+    EXPECT_EQ(bytesOf(path("Scores")), QByteArray("new"));
+    EXPECT_EQ(bytesOf(path("Scores.abcde")), QByteArray("old"));
 }

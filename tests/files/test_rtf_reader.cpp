@@ -2,6 +2,7 @@
 #include "rtf_reader.h"
 
 #include <QColor>
+#include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -246,6 +247,50 @@ TEST(RtfBroken, DamagedCopiesOfADocumentNeverBreakTheReader) {
         // Each character shown stands for at least one byte read.
         ASSERT_LE(doc.toPlainText().size(), damaged.size()) << damaged.toStdString();
     }
+}
+
+struct LongCase {
+    const char* what;
+    QByteArray bytes;
+    QString text;  // what the paragraph holds
+    bool atBlanks; // broken after blanks, not inside words
+};
+
+TEST(RtfBounds, AnOverLongParagraphIsBrokenAndKeepsEveryCharacter) {
+    const QByteArray words = QByteArray("Call her first. ").repeated(6000); // 96 000 bytes
+    const QByteArray word(96000, 'x');
+    // Led by one letter, so that a pair's first half falls where a break is due.
+    const QString emoji = QLatin1Char('a') + QString::fromUtf8("\U0001F60A").repeated(30000);
+    const LongCase cases[] = {
+        {"rich text of words", "{\\rtf1 " + words + "}", QString::fromLatin1(words), true},
+        {"rich text of one word", "{\\rtf1 " + word + "}", QString::fromLatin1(word), false},
+        {"plain text", words, QString::fromLatin1(words), true},
+        {"pairs of halves", emoji.toUtf8(), emoji, false},
+    };
+    for (const LongCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QStringList shown = read(c.bytes);
+        EXPECT_GE(shown.size(), c.text.size() / maxParagraphLength);
+        EXPECT_EQ(shown.join(QString()), c.text);
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            ASSERT_LE(shown[i].size(), maxParagraphLength) << i;
+            ASSERT_FALSE(!shown[i].isEmpty() && shown[i].back().isHighSurrogate()) << i;
+            if (c.atBlanks && i + 1 < shown.size()) {
+                ASSERT_GE(shown[i].size(), paragraphBreakLength) << i;
+                ASSERT_TRUE(shown[i].endsWith(QLatin1Char(' '))) << i;
+            }
+        }
+    }
+}
+
+TEST(RtfBounds, TheShippedGuideReadsWhole) {
+    QFile file(QStringLiteral(SWOON_TEST_ASSETS_DIR "/qsguide.rtf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList shown = read(file.readAll());
+    EXPECT_GT(shown.join(QString()).size(), 1000);
+    // Every paragraph is shorter than any break: none was cut.
+    for (const QString& paragraph : shown)
+        EXPECT_LT(paragraph.size(), paragraphBreakLength);
 }
 
 TEST(RtfReader, ReplacesWhatTheDocumentHeld) {

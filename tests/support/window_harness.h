@@ -8,6 +8,7 @@
 #include "setup_window.h"
 #include "shell.h"
 #include "sound.h"
+#include "top20_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -69,6 +70,7 @@ class WindowTest : public ::testing::Test {
         shell.folder = assets.isEmpty() ? work.path() : QString::fromLocal8Bit(assets);
         Shell::install(&shell);
         SoundOutput::install(&sound);
+        Form5::recs() = ScoreTable{}; // the table outlives the windows, not the test
         scriptDraws();
     }
 

@@ -2,7 +2,9 @@
 #include "window_harness.h"
 
 #include "about_box.h"
+#include "file_size_limit.h"
 #include "guide_window.h"
+#include "rtf_reader.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <optional>
@@ -104,6 +107,23 @@ INSTANTIATE_TEST_SUITE_P(Guide, GuideSetting, ::testing::ValuesIn(settingCases),
 
 class GuideTest : public MenuTest {};
 
+TEST_F(GuideTest, ASettingTheDiskRefusesKeepsItsBytesAndTheGuideClosesSilently) {
+    const QByteArray before = QByteArray::fromHex("01007f");
+    writeFile(settingFile, before);
+    Form1* main = start();
+    tute_frm* guide = Program::get().find<tute_frm>();
+    ASSERT_NE(guide, nullptr);
+    click(guide->dont_show_chk);
+    {
+        const FileSizeLimit disk(1); // the first byte of the two fits
+        click(guide->ok_cmd);
+    }
+    EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_EQ(readFile(settingFile), before);
+    EXPECT_TRUE(shell.messages.isEmpty());
+}
+
 TEST_F(GuideTest, OpensAtTheFirstStartOfTheRunOnlyNotAfterStartNewGame) {
     writeFile(settingFile, QByteArray::fromHex("0100"));
     Form1* main = start();
@@ -162,6 +182,39 @@ TEST_F(GuideTest, ShowsTheGuideOfTheWorkingFolderReadOnlyAndAMissingOneStillClos
         ASSERT_NE(guide, nullptr);
         EXPECT_EQ(guide->tute_rtf->toPlainText().trimmed(), c.shown);
         EXPECT_TRUE(guide->tute_rtf->isReadOnly());
+        click(guide->ok_cmd);
+        EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
+    }
+}
+
+TEST_F(GuideTest, AGuideOfOneHugeParagraphOpensInPiecesAndOnlyItsFirstMegabyte) {
+    struct Case {
+        const char* what;
+        QByteArray rtf;
+        qsizetype shownAtLeast, shownAtMost; // characters of text
+    };
+    const QByteArray words = QByteArray("Call her first. ").repeated(64 * 1024); // 1 MB
+    const Case cases[] = {
+        {"one paragraph of 1 MB", "{\\rtf1\\ansi " + words + "}", words.size() - 16, words.size()},
+        {"3 MB of plain text", QByteArray(3 * 1024 * 1024, 'x'), 1000 * 1000, 1024 * 1024},
+    };
+    Form1* main = start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(QStringLiteral("qsguide.rtf"), c.rtf);
+        trigger(main, "qsg");
+        tute_frm* guide = Program::get().find<tute_frm>();
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->isVisible());
+        const QTextDocument* doc = guide->tute_rtf->document();
+        qsizetype shown = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            ASSERT_LE(b.length() - 1, maxParagraphLength) << b.blockNumber();
+            shown += b.length() - 1;
+        }
+        EXPECT_GE(shown, c.shownAtLeast);
+        EXPECT_LE(shown, c.shownAtMost);
+        EXPECT_GT(doc->blockCount(), c.shownAtLeast / maxParagraphLength);
         click(guide->ok_cmd);
         EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
     }

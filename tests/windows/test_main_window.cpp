@@ -125,9 +125,9 @@ TEST_F(MainWindow, TheAskOutButtonColoursTheListWhileHeld) {
     click(main->Command[2]);
     const QPoint centre = main->ask_out_cmd->rect().center();
     QTest::mousePress(main->ask_out_cmd, Qt::LeftButton, {}, centre);
-    EXPECT_TRUE(main->Do_List->styleSheet().contains("rgb(255, 0, 0)"));
+    EXPECT_EQ(main->Do_List->palette().color(QPalette::Base), QColor(255, 0, 0));
     QTest::mouseRelease(main->ask_out_cmd, Qt::LeftButton, {}, centre);
-    EXPECT_TRUE(main->Do_List->styleSheet().contains("rgb(255, 255, 255)"));
+    EXPECT_EQ(main->Do_List->palette().color(QPalette::Base), QColor(255, 255, 255));
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "window_harness.h"
 
 #include "file_bytes.h"
+#include "file_size_limit.h"
 #include "record_file.h"
 
 #include <QFile>
@@ -61,6 +62,26 @@ TEST_F(SetupWindow, UnwritableLastLeavesTheGameRunning) {
     Form2* form2 = openSetup();
     EXPECT_EQ(form2->name_txt->text(), QString());
     EXPECT_NE(start("Bob"), nullptr);
+}
+
+TEST_F(SetupWindow, ANameTheDiskRefusesKeepsTheOldOneAndTheGameGoesOnSilently) {
+    const QByteArray ann = QByteArray("Ann") + QByteArray(17, ' ');
+    for (const rlim_t room : {rlim_t(0), rlim_t(7)}) {
+        SCOPED_TRACE(room);
+        restartProgram();
+        putBytes("last", ann);
+        openSetup();
+        Form1* main = nullptr;
+        {
+            const FileSizeLimit disk(room);
+            main = start("Bob");
+        }
+        ASSERT_NE(main, nullptr);
+        EXPECT_TRUE(main->isVisible());
+        EXPECT_EQ(Program::get().g.Pname, "Bob");
+        EXPECT_EQ(bytesOf("last"), ann);
+        EXPECT_TRUE(shell.messages.isEmpty());
+    }
 }
 
 TEST_F(SetupWindow, ThePointPoolCorrectsOverdrawnMoves) {

@@ -1,6 +1,8 @@
 // The top-20 window played through: a win entered, the table from the menu, OK and Play Again.
 #include "window_harness.h"
 
+#include "file_bytes.h"
+#include "file_size_limit.h"
 #include "record_file.h"
 #include "score_table.h"
 #include "top20_window.h"
@@ -13,6 +15,7 @@
 #include <QMovie>
 #include <QPointer>
 #include <QTableWidget>
+#include <optional>
 
 namespace {
 
@@ -83,11 +86,6 @@ const QByteArray tinyGif = QByteArray::fromHex(
 
 class Top20Test : public WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Form5::recs() = ScoreTable{};
-    }
-
     // The win screen's hand-over: the winning record marked new, the main window still
     // disabled, the table loaded and shown.
     Form5* openAfterWin(const QString& name, double score, qint16 days, qint64 spent) {
@@ -133,6 +131,7 @@ TEST_F(Top20Test, TheFirstWinWithNoScoreFileIsOneRedRowAndTwentyOneRecords) {
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Bob"));
     EXPECT_FALSE(Program::get().g.new_score);
     EXPECT_FALSE(main->isEnabled());
+    EXPECT_TRUE(shell.messages.isEmpty());
 
     EXPECT_EQ(QFileInfo(QStringLiteral("Scores")).size(), 798);
     const ScoreRec first = recordInFile(1);
@@ -323,15 +322,79 @@ TEST_F(Top20Test, TheTableOutlivesTheWindowWhenTheFileIsDeleted) {
     EXPECT_EQ(recordInFile(1).score, 700);
 }
 
-TEST_F(Top20Test, AScoreFileThatCannotBeReadOrWrittenLeavesTheGameRunning) {
-    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Scores")));
+// A won game's table that the disk refuses: the table is shown all the same, with the new
+// entry, the file keeps its old bytes, and one message says why.
+struct RefusedSave {
+    const char* what;
+    bool folder;                 // "Scores" is a folder
+    std::optional<rlim_t> limit; // bytes the disk still takes
+};
+
+const RefusedSave refusedSaves[] = {
+    {"ScoresIsAFolder", true, std::nullopt},
+    {"TheDiskIsFull", false, 0},
+    {"TheDiskFillsHalfway", false, 400},
+};
+
+void PrintTo(const RefusedSave& c, std::ostream* os) {
+    *os << c.what;
+}
+
+class Top20Refused : public Top20Test, public ::testing::WithParamInterface<RefusedSave> {};
+
+TEST_P(Top20Refused, ShowsTheTableKeepsTheFileAndSaysWhyOnce) {
+    const RefusedSave& c = GetParam();
+    if (c.folder)
+        ASSERT_TRUE(QDir().mkdir(QStringLiteral("Scores")));
+    else
+        writeScores({{"Ann", 500}});
+    const QByteArray before = bytesOf(QStringLiteral("Scores"));
     Form1* main = start(QStringLiteral("Bob"));
-    Form5* table = openAfterWin(QStringLiteral("Bob"), 33333, 15, 4000000);
-    EXPECT_EQ(shownRows(table->Score_list), (std::vector<Row>{{"Bob", true}}));
+    Form5* table = nullptr;
+    {
+        std::optional<FileSizeLimit> disk;
+        if (c.limit)
+            disk.emplace(*c.limit);
+        table = openAfterWin(QStringLiteral("Bob"), 33333, 15, 4000000);
+    }
+    const std::vector<Row> shown = c.folder ? std::vector<Row>{{"Bob", true}}
+                                            : std::vector<Row>{{"Bob", true}, {"Ann", false}};
+    EXPECT_EQ(shownRows(table->Score_list), shown);
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Bob"));
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_EQ(bytesOf(QStringLiteral("Scores")), before);
+    EXPECT_EQ(QFileInfo(QStringLiteral("Scores")).isDir(), c.folder);
+
+    ASSERT_EQ(shell.messages.size(), 1);
+    const Message& said = shell.messages.first();
+    const QString lead = QStringLiteral("The Top 20 table could not be saved: ");
+    EXPECT_TRUE(said.text.startsWith(lead)) << said.text.toStdString();
+    EXPECT_GT(said.text.size(), lead.size()) << "the system's reason follows";
+    EXPECT_FALSE(said.text.contains(QLatin1Char('\n')));
+    if (c.limit) {
+        EXPECT_EQ(said.text, lead + QStringLiteral("File too large"));
+    }
+    EXPECT_EQ(said.title, QStringLiteral("Swooncraft"));
+
     click(table->Command1);
     EXPECT_TRUE(main->isEnabled());
-    EXPECT_TRUE(QFileInfo(QStringLiteral("Scores")).isDir());
+    EXPECT_EQ(shell.messages.size(), 1);
+}
+
+std::string refusedName(const ::testing::TestParamInfo<RefusedSave>& c) {
+    return c.param.what;
+}
+INSTANTIATE_TEST_SUITE_P(Top20, Top20Refused, ::testing::ValuesIn(refusedSaves), refusedName);
+
+TEST_F(Top20Test, FromTheMenuAnUnwritableFileIsNotTold) {
+    // Nothing new is in the table, and the file keeps what it held.
+    ASSERT_TRUE(QDir().mkdir(QStringLiteral("Scores")));
+    Form1* main = start(QStringLiteral("Bob"));
+    Form5* table = openFromMenu(main);
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(shell.messages.isEmpty());
+    click(table->Command1);
+    EXPECT_TRUE(main->isEnabled());
 }
 
 TEST_F(Top20Test, TheAnimationsPlayFromTheProgramFolderAndAMissingOneLeavesItsPlaceEmpty) {
