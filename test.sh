@@ -9,6 +9,9 @@ swoon_install_packages "${swoon_fuzz_packages[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
+# Each test program also runs once in a shuffled order, so that a test leaning on what another
+# left behind fails; the seed changes from run to run and is printed for replaying a failure.
+shuffle_seed=${SWOON_SHUFFLE_SEED:-$((RANDOM % 99999 + 1))}
 
 run_suite() {
     local build=$1
@@ -16,6 +19,16 @@ run_suite() {
     cmake -S "$here" -B "$build" -G Ninja -DSWOON_WERROR=ON "$@" >/dev/null
     cmake --build "$build" -j "$jobs"
     ctest --test-dir "$build" --output-on-failure --timeout 300 -j "$jobs"
+    run_shuffled "$build"
+}
+
+run_shuffled() {
+    local program
+    echo "== shuffled, seed $shuffle_seed (SWOON_SHUFFLE_SEED=$shuffle_seed bash test.sh replays it) =="
+    for program in "$1"/tests/*_tests; do
+        echo "-- $(basename "$program")"
+        "$program" --gtest_shuffle --gtest_random_seed="$shuffle_seed" --gtest_brief=1
+    done
 }
 
 echo "== plain build =="

@@ -5,6 +5,7 @@
 #include "setup_window.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -16,5 +17,8 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     Program::get().quitWithLastWindow = true;
     Program::get().loadForm2()->show();
+    // Set once the set-up window is up, not before its first show: every window that has no
+    // icon of its own takes this one.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/lips.png")));
     return QApplication::exec();
 }

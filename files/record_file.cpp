@@ -8,10 +8,8 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cerrno>
-#include <cstring>
 #include <limits>
 
 #include <sys/stat.h>
@@ -19,88 +17,102 @@
 
 namespace {
 
-// A record file is a handful of records; anything near this size is not one of ours, and
-// reading it whole into memory for a rewrite would only hurt.
-constexpr qint64 maxFileSize = std::numeric_limits<int>::max();
-
-// Code points of the bytes 0x80 to 0x9F. The five codes Windows-1252 leaves undefined stand
-// for the C1 control of the same number, so every byte decodes and encodes back to itself.
-constexpr std::array<char16_t, 32> highTable = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80..87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88..8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90..97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98..9F
-};
-
-char16_t decodeByte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F)
-        return highTable[b - 0x80];
-    return b;
-}
-
-// The byte for a code point, or -1 when Windows-1252 has none.
-int encodeCodePoint(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF))
-        return static_cast<int>(cp);
-    for (int i = 0; i < 32; ++i) {
-        if (highTable[i] == cp)
-            return 0x80 + i;
-    }
-    return -1;
-}
+// Records end within this: a record number that reaches beyond it is no record of ours, and
+// would fill the disk with the zero bytes before it.
+constexpr qint64 maxRecordsEnd = std::numeric_limits<int>::max();
 
 WriteResult failure(const QString& reason) {
     return {false, reason.isEmpty() ? QStringLiteral("Unknown error") : reason};
 }
 
-// What the file holds now; a missing file holds nothing.
-WriteResult readWhole(const QString& path, QByteArray& content) {
-    QFile file(path);
-    if (!file.exists())
-        return {};
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(file.errorString());
-    if (file.size() > maxFileSize)
-        return failure(QStringLiteral("File too large"));
-    content = file.readAll();
-    if (content.size() != file.size())
-        return failure(file.errorString());
-    return {};
-}
+// The bytes that a save keeps from the old file go through a buffer of this size, so that a
+// file carrying much beyond its records costs time to copy but no memory.
+constexpr qint64 copyChunk = 1024 * 1024;
 
-// This Qt renames the temporary file over the real one even when the last write fails inside
-// commit(), leaving a short or empty file. So every byte is pushed to the disk and counted by
-// the file system before the rename, and the save is cancelled at the first doubt.
-WriteResult saveWhole(const QString& path, const QByteArray& content) {
-    QSaveFile out(path);
+// The new file being written beside the old one. This Qt renames the temporary file over the
+// real one even when the last write fails inside commit(), leaving a short or empty file. So
+// every byte is pushed to the disk and counted by the file system before the rename, and the
+// save is cancelled at the first doubt, with the system's reason.
+class CheckedSave {
+  public:
+    explicit CheckedSave(const QString& path) : out_(path) {}
+
     // Unbuffered, so that each write reaches the system and a refusal comes with its reason.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failure(out.errorString());
-    const auto cancel = [&out](const QString& reason) {
-        out.cancelWriting();
-        return failure(reason);
-    };
-    // A disk that takes only part of the bytes says why at the next write.
-    for (qsizetype at = 0; at < content.size();) {
-        const qint64 written = out.write(content.constData() + at, content.size() - at);
-        if (written <= 0)
-            return cancel(out.errorString());
-        at += written;
+    bool open() { return out_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || refuse(); }
+
+    bool put(const char* data, qint64 size) {
+        // A disk that takes only part of the bytes says why at the next write.
+        for (qint64 at = 0; at < size;) {
+            const qint64 written = out_.write(data + at, size - at);
+            if (written <= 0)
+                return refuse();
+            at += written;
+        }
+        written_ += size;
+        return true;
     }
-    // A file system without fsync says so with EINVAL; the bytes are then as far as they go.
-    if (::fsync(out.handle()) != 0 && errno != EINVAL)
-        return cancel(qt_error_string(errno));
-    struct stat onDisk {};
-    if (::fstat(out.handle(), &onDisk) != 0)
-        return cancel(qt_error_string(errno));
-    if (onDisk.st_size != content.size())
-        return cancel(QStringLiteral("Only %1 of %2 bytes were written")
-                          .arg(qint64(onDisk.st_size))
-                          .arg(content.size()));
-    if (!out.commit())
-        return failure(out.errorString());
-    return {};
-}
+
+    bool putZeros(qint64 size) {
+        const QByteArray zeros(qMin(size, copyChunk), '\0');
+        for (qint64 left = size; left > 0; left -= zeros.size()) {
+            if (!put(zeros.constData(), qMin<qint64>(left, zeros.size())))
+                return false;
+        }
+        return true;
+    }
+
+    // The source's bytes at from and up to to, a chunk at a time.
+    bool copy(QFile& source, qint64 from, qint64 to) {
+        if (from >= to)
+            return true;
+        if (!source.seek(from))
+            return refuse(source.errorString());
+        QByteArray chunk(qMin(to - from, copyChunk), Qt::Uninitialized);
+        for (qint64 left = to - from; left > 0;) {
+            const qint64 want = qMin<qint64>(left, chunk.size());
+            if (source.read(chunk.data(), want) != want)
+                return refuse(source.error() == QFileDevice::NoError
+                                  ? QStringLiteral("The file changed while it was saved")
+                                  : source.errorString());
+            if (!put(chunk.constData(), want))
+                return false;
+            left -= want;
+        }
+        return true;
+    }
+
+    WriteResult commit() {
+        // A file system without fsync says so with EINVAL; the bytes are then as far as they go.
+        if (::fsync(out_.handle()) != 0 && errno != EINVAL)
+            return cancel(qt_error_string(errno));
+        struct stat onDisk {};
+        if (::fstat(out_.handle(), &onDisk) != 0)
+            return cancel(qt_error_string(errno));
+        if (onDisk.st_size != written_)
+            return cancel(QStringLiteral("Only %1 of %2 bytes were written")
+                              .arg(qint64(onDisk.st_size))
+                              .arg(written_));
+        if (!out_.commit())
+            return failure(out_.errorString());
+        return {};
+    }
+
+    WriteResult cancel() { return cancel(reason_); }
+
+  private:
+    QSaveFile out_;
+    qint64 written_ = 0;
+    QString reason_;
+
+    bool refuse(const QString& reason = QString()) {
+        reason_ = reason.isEmpty() ? out_.errorString() : reason;
+        return false;
+    }
+    WriteResult cancel(const QString& reason) {
+        out_.cancelWriting();
+        return failure(reason);
+    }
+};
 
 // A save killed before its rename leaves its temporary copy, the file's name followed by a
 // dot and six letters or digits, beside the file. Only copies of this very file are taken.
@@ -172,54 +184,30 @@ WriteResult RecordFile::write(int first, const QVector<QByteArray>& records) {
     }
     const qint64 start = qint64(first - 1) * length_;
     const qint64 end = start + qint64(records.size()) * length_;
-    if (end > maxFileSize)
+    if (end > maxRecordsEnd)
         return failure(QStringLiteral("File too large"));
 
-    // The whole file is rewritten, so everything outside the records must be read first; a
-    // file that vanished since it was opened starts again from nothing.
-    QByteArray content;
-    if (const WriteResult read = readWhole(path_, content); !read)
-        return read;
-    if (content.size() < end)
-        content.append(qsizetype(end - content.size()), '\0');
-    qint64 at = start;
-    for (const QByteArray& record : records) {
-        std::memcpy(content.data() + at, record.constData(), size_t(length_));
-        at += length_;
+    // The whole file is written anew: the bytes before the records, the records, the bytes
+    // after them. A file that vanished since it was opened starts again from nothing.
+    QFile old(path_);
+    qint64 oldSize = 0;
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly))
+            return failure(old.errorString());
+        oldSize = old.size();
     }
-    const WriteResult saved = saveWhole(path_, content);
+    QByteArray body;
+    body.reserve(qsizetype(end - start));
+    for (const QByteArray& record : records)
+        body += record;
+    CheckedSave out(path_);
+    const bool done = out.open() && out.copy(old, 0, qMin(start, oldSize)) &&
+                      out.putZeros(start - oldSize) && out.put(body.constData(), body.size()) &&
+                      out.copy(old, end, oldSize);
+    const WriteResult saved = done ? out.commit() : out.cancel();
     if (saved)
         removeLeftovers(path_);
     return saved;
-}
-
-QByteArray encodeAnsi(const QString& text, int width) {
-    if (width <= 0)
-        return {};
-    QByteArray out;
-    out.reserve(width);
-    // Composed form first, so that a letter typed as base plus accent still finds its byte.
-    const QString composed = text.normalized(QString::NormalizationForm_C);
-    for (qsizetype i = 0; i < composed.size() && out.size() < width; ++i) {
-        char32_t cp = composed.at(i).unicode();
-        if (QChar::isHighSurrogate(cp) && i + 1 < composed.size() &&
-            composed.at(i + 1).isLowSurrogate()) {
-            cp = QChar::surrogateToUcs4(composed.at(i), composed.at(i + 1));
-            ++i;
-        }
-        const int byte = encodeCodePoint(cp);
-        out.append(byte < 0 ? '?' : static_cast<char>(byte));
-    }
-    if (out.size() < width)
-        out.append(width - out.size(), ' ');
-    return out;
-}
-
-QString decodeAnsi(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < bytes.size(); ++i)
-        text[i] = QChar(decodeByte(static_cast<unsigned char>(bytes.at(i))));
-    return text;
 }
 
 void putInt16(QByteArray& record, int offset, qint16 value) {

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include "windows1252.h" // the code page of the text fields
+
 // How a write went: every byte on the disk, or the system's reason why not.
 struct [[nodiscard]] WriteResult {
     bool ok = true;
@@ -27,7 +29,8 @@ class RecordFile {
     QByteArray read(int n) const;
 
     // Writes records first, first + 1, ... in place. Bytes outside them are kept and the file
-    // is never shortened. The file is replaced only once every byte is on the disk, so a
+    // is never shortened; they are copied a chunk at a time, so that a long file costs no
+    // memory. The file is replaced only once every byte is on the disk, so a
     // failure leaves it byte for byte as it was. A write that succeeds also clears away the
     // temporary copies that earlier saves killed halfway left beside the file.
     WriteResult write(int first, const QVector<QByteArray>& records);
@@ -41,12 +44,6 @@ class RecordFile {
     bool open_ = false;
     QString openError_;
 };
-
-// Text to a fixed-width field: Windows-1252, "?" for what it cannot hold, cut to width or
-// padded with blanks.
-QByteArray encodeAnsi(const QString& text, int width);
-// A Windows-1252 field back to text, as it stands (blanks kept).
-QString decodeAnsi(const QByteArray& bytes);
 
 // Little-endian numbers inside a record.
 void putInt16(QByteArray& record, int offset, qint16 value);

@@ -1,5 +1,6 @@
 // Turns rich text into a QTextDocument: character runs, paragraphs, fonts and colours.
 #include "rtf_reader.h"
+#include "windows1252.h"
 
 #include <QColor>
 #include <QHash>
@@ -21,28 +22,6 @@ constexpr int defaultHalfPoints = 24;
 constexpr int maxTwips = 31680; // 22 inches
 constexpr qsizetype maxTabs = 64;
 constexpr qreal twipsPerPixel = 15.0;
-
-// Windows-1252 at 0x80..0x9F; 0 marks the five bytes the code page leaves undefined.
-constexpr char16_t cp1252High[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-char16_t fromCp1252(unsigned char byte) {
-    if (byte >= 0x80 && byte < 0xA0)
-        return cp1252High[byte - 0x80];
-    return byte;
-}
-
-QString decodeCp1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        if (const char16_t u = fromCp1252(static_cast<unsigned char>(c)))
-            text.append(QChar(u));
-    }
-    return text;
-}
 
 // Counts the characters of a paragraph and says where an over-long one is broken. Never
 // between the halves of a surrogate pair.
@@ -532,15 +511,14 @@ class Reader {
         put(QChar(static_cast<char16_t>(param)));
     }
 
-    void putByte(unsigned char byte) {
-        if (const char16_t u = fromCp1252(byte))
-            put(QChar(u));
-    }
+    void putByte(unsigned char byte) { put(fromWindows1252(byte)); }
 
     // Pairs surrogates, so that no half of a character reaches the document.
     void put(QChar c) {
-        if ((c.unicode() < 0x20 && c != u'\t') || c.unicode() == 0x7F)
-            return; // control characters are no text
+        // Control characters are no text; among them the C1 controls that the code page's
+        // undefined bytes stand for.
+        if (c.category() == QChar::Other_Control && c != u'\t')
+            return;
         if (c.isHighSurrogate()) {
             if (highSurrogate_)
                 append(QChar::ReplacementCharacter);
@@ -699,7 +677,7 @@ void readRtf(const QByteArray& rtf, QTextDocument& doc) {
         QStringDecoder utf8(QStringDecoder::Utf8);
         QString text = utf8(rtf);
         if (utf8.hasError())
-            text = decodeCp1252(rtf);
+            text = decodeAnsi(rtf);
         doc.setPlainText(boundParagraphs(text));
     }
     doc.setUndoRedoEnabled(undo);

@@ -57,6 +57,14 @@ void ScoreTable::LoadScores(const QString& path) {
     }
 }
 
+void ScoreTable::enterWin(const QString& name, double score, qint16 days, qint64 spent) {
+    ScoreRec& spare = recs[slotCount];
+    spare.name = name.left(nameWidth).leftJustified(nameWidth, QLatin1Char(' '));
+    spare.score = score;
+    spare.days = days;
+    spare.spent = spent;
+}
+
 void ScoreTable::SortScores() {
     std::array<ScoreRec, slotCount + 1> sorted{};
     for (int i = 1; i <= slotCount; ++i) {
@@ -74,6 +82,18 @@ void ScoreTable::SortScores() {
     }
     for (int i = 1; i <= slotCount; ++i)
         recs[i] = sorted[i];
+}
+
+bool ScoreTable::isNewEntry(int i, const QString& name, double score) const {
+    if (i < 1 || i > 20)
+        return false;
+    const ScoreRec& rec = recs[i];
+    if (!(rec.score > 0) || rec.score != score)
+        return false;
+    QStringView shown(rec.name);
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    return shown == name;
 }
 
 WriteResult ScoreTable::SaveScores(const QString& path) const {

@@ -1,4 +1,4 @@
-// The top-20 table and its score file "Scores": load, sort, save; no widgets.
+// The top-20 table and its score file "Scores": load, enter a win, sort, save; no widgets.
 #pragma once
 
 #include "record_file.h"
@@ -24,8 +24,14 @@ class ScoreTable {
     // Reads "Scores" at path: every record with a score above 0 replaces its slot; a record
     // that is empty, beyond the end or unsound leaves the slot as it was.
     void LoadScores(const QString& path);
+    // A won game into the spare slot, its name padded with blanks or cut to 20 characters.
+    void enterWin(const QString& name, double score, qint16 days, qint64 spent);
     // Selection sort, highest first, "at least" scanning upwards.
     void SortScores();
+    // Whether slot i (1 to 20) shows the won game: an entry whose name without its trailing
+    // blanks and whose score are exactly the winner's. An older entry of the same player with
+    // the same score is one too.
+    bool isNewEntry(int i, const QString& name, double score) const;
     // Writes slots 1 to 21 as records 1 to 21. A failure leaves the file as it was and says why.
     WriteResult SaveScores(const QString& path) const;
 

@@ -1,11 +1,10 @@
-// PlayWav's player: the WAV files of the sounds folder through Qt Multimedia.
+// PlayWav's player: the speakers, opened at the first sound as a module beside the program.
 #pragma once
+
+#include "wav_layout.h"
 
 #include <QObject>
 #include <QString>
-#include <optional>
-
-class QSoundEffect;
 
 class SoundOutput {
   public:
@@ -16,33 +15,16 @@ class SoundOutput {
     // that cannot be played gives the desktop's bell.
     virtual void play(const QString& path, bool waitForEnd) = 0;
 
+    // The speakers of the sound module; without the module every sound is one that cannot play.
     static SoundOutput& current();
     // Tests replace the speakers with a recorder; nullptr puts the real ones back. Not owned.
     static void install(SoundOutput* output);
 };
 
-class QtSoundOutput final : public QObject, public SoundOutput {
-    Q_OBJECT
-  public:
-    QtSoundOutput();
-    ~QtSoundOutput() override;
-    void play(const QString& path, bool waitForEnd) override;
+#define SoundOutput_iid "org.swooncraft.SoundOutput/1"
+Q_DECLARE_INTERFACE(SoundOutput, SoundOutput_iid)
 
-  private:
-    QSoundEffect* effect_ = nullptr;
-};
-
-// Where a PCM WAV file keeps its samples, as read from its header.
-struct WavLayout {
-    int channels = 0;
-    int bitsPerSample = 0;
-    int sampleRate = 0;
-    quint32 byteRate = 0;
-    qint64 dataOffset = 0;
-    qint64 dataBytes = 0; // as the header says; a cut-short file holds fewer
-};
-
-// The layout of a PCM WAV file, or nothing when it is no WAV file we can read.
-std::optional<WavLayout> readWavLayout(const QString& path);
-// The length of a PCM WAV file in milliseconds, or -1 when it is no WAV file we can read.
-int wavDurationMs(const QString& path);
+// The file name of the sound module, without the platform's prefix and suffix.
+inline QString soundModuleName() {
+    return QStringLiteral("swooncraft_sound");
+}

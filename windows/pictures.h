@@ -37,6 +37,28 @@ class PictureBox final : public QLabel {
     qint64 shownFrom_ = 0;
 };
 
+// A picture of the design decoded at its first paint, not while its window is built, so that
+// the window is shown sooner; Qt's pixmap cache keeps it decoded for the next window showing it.
+class DesignPicture final : public QWidget {
+  public:
+    DesignPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& place)
+        : QWidget(parent), resource_(resource) {
+        setObjectName(name);
+        setGeometry(place);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull())
+            picture_ = QPixmap(resource_);
+        QPainter(this).drawPixmap(rect(), picture_);
+    }
+
+  private:
+    QString resource_;
+    QPixmap picture_;
+};
+
 inline QLabel* pictureLabel(QWidget* parent, const QString& name, const QString& resource,
                             const QRect& place) {
     auto* label = new PictureBox(parent);

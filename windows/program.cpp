@@ -135,5 +135,6 @@ void Program::reset() {
     if (form2_)
         form2_->unload();
     g = ProgramState{};
+    recs = ScoreTable{};
     setDice(nullptr);
 }

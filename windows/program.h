@@ -3,6 +3,7 @@
 #pragma once
 
 #include "dice.h"
+#include "score_table.h"
 #include "state.h"
 
 #include <QList>
@@ -21,6 +22,8 @@ class Program {
     static Program& get();
 
     ProgramState g; // the program-wide variables of the game
+    // The top-20 table outlives its window: a slot the file leaves empty keeps what it held.
+    ScoreTable recs;
 
     Dice& dice() { return *dice_; }
     void setDice(std::unique_ptr<Dice> dice); // tests script the draws; nullptr: the real one
@@ -72,7 +75,7 @@ class Program {
     // Closes every side window without running its OK; the game they belonged to is gone.
     void unloadSideWindows();
 
-    // Tests: every window closed, the variables as at program start.
+    // Tests: every window closed, the variables and the top-20 table as at program start.
     void reset();
 
     // The program ends when its last window has gone; main() turns this on, tests leave it off.

@@ -42,13 +42,12 @@ Form2::Form2()
                            Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Swooncraft"));
-    setWindowIcon(QIcon(QStringLiteral(":/design/lips.png")));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(420, 452);
     setAutoFillBackground(true);
 
-    pictureLabel(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
-                 QRect(0, 0, 420, 90));
+    new DesignPicture(this, QStringLiteral("Picture1"), QStringLiteral(":/design/setup_title.png"),
+                      QRect(0, 0, 420, 90));
 
     buildNameBox();
     buildRatings();
@@ -116,12 +115,12 @@ void Form2::buildRatings() {
         slider->setTickInterval(10);
         slider->setTickPosition(QSlider::TicksBelow);
         sliders[i] = slider;
-        pictureLabel(frame2, QStringLiteral("Image%1").arg(2 * i + 1),
-                     QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 1),
-                     QRect(10, y + 12, 32, 32));
-        pictureLabel(frame2, QStringLiteral("Image%1").arg(2 * i + 2),
-                     QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 2),
-                     QRect(358, y + 12, 32, 32));
+        new DesignPicture(frame2, QStringLiteral("Image%1").arg(2 * i + 1),
+                          QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 1),
+                          QRect(10, y + 12, 32, 32));
+        new DesignPicture(frame2, QStringLiteral("Image%1").arg(2 * i + 2),
+                          QStringLiteral(":/design/setup_deco%1.png").arg(2 * i + 2),
+                          QRect(358, y + 12, 32, 32));
     }
     looks_sld = sliders[0];
     smart_sld = sliders[1];

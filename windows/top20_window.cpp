@@ -1,4 +1,4 @@
-// The top-20 window: the score file read, the new win put in, sorted, shown, highlighted, saved.
+// The top-20 window: the program's table read from "Scores", the win entered, shown, saved.
 #include "top20_window.h"
 
 #include "animation.h"
@@ -18,17 +18,11 @@
 
 namespace {
 const QString scoresFile = QStringLiteral("Scores");
-constexpr int nameLength = 20;
 constexpr int gridRows = 21; // under the header row
 constexpr int columnWidths[5] = {23, 207, 83, 103, 83};
 constexpr int rowHeight = 17;
 
 } // namespace
-
-ScoreTable& Form5::recs() {
-    static ScoreTable table;
-    return table;
-}
 
 Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters")) {
     setObjectName(QStringLiteral("Form5"));
@@ -37,7 +31,13 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
+    buildChampion();
+    buildGrid();
+    buildButtons();
+    Form_Load();
+}
 
+void Form5::buildChampion() {
     Gif89a1 = new QLabel(this);
     Gif89a1->setObjectName(QStringLiteral("Gif89a1"));
     Gif89a1->setGeometry(10, 8, 96, 96);
@@ -60,7 +60,9 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     QPalette red = Label1->palette();
     red.setColor(QPalette::WindowText, QColor(192, 0, 0));
     Label1->setPalette(red);
+}
 
+void Form5::buildGrid() {
     Score_list = new QTableWidget(gridRows, 5, this);
     Score_list->setObjectName(QStringLiteral("Score_list"));
     Score_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -84,7 +86,9 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
         gridWidth += w;
     Score_list->setGeometry((520 - gridWidth) / 2, 110, gridWidth,
                             frame + header->height() + gridRows * rowHeight);
+}
 
+void Form5::buildButtons() {
     Command1 = addButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
                          [this] { Command1_Click(); });
     Command1->setGeometry(154, 500, 97, 27);
@@ -92,18 +96,15 @@ Form5::Form5() : SideWindow(QStringLiteral("Swooncraft - Top 20 DAMSELLA getters
     Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("Play Again"),
                          [this] { Command2_Click(); });
     Command2->setGeometry(269, 500, 97, 27);
+}
 
-    // The load step.
-    ProgramState& g = Program::get().g;
-    ScoreTable& table = recs();
+void Form5::Form_Load() {
+    Program& program = Program::get();
+    const ProgramState& g = program.g;
+    ScoreTable& table = program.recs;
     table.LoadScores(scoresFile);
-    if (g.new_score) {
-        ScoreRec& spare = table.recs[ScoreTable::slotCount];
-        spare.name = g.win_name.left(nameLength).leftJustified(nameLength, QLatin1Char(' '));
-        spare.score = g.win_score;
-        spare.days = g.win_days;
-        spare.spent = g.win_spent;
-    }
+    if (g.new_score)
+        table.enterWin(g.win_name, g.win_score, g.win_days, g.win_spent);
     const bool won = g.new_score;
     table.SortScores();
     FillGrid();
@@ -149,7 +150,7 @@ void Form5::FillGrid() {
         Score_list->setHorizontalHeaderItem(column, item);
     }
 
-    const ScoreTable& table = recs();
+    const ScoreTable& table = Program::get().recs;
     for (int i = 1; i <= 20; ++i) {
         const ScoreRec& rec = table.recs[i];
         if (!(rec.score > 0))
@@ -170,16 +171,12 @@ void Form5::HighlightNew() {
     ProgramState& g = Program::get().g;
     if (!g.new_score)
         return;
-    const ScoreTable& table = recs();
+    const ScoreTable& table = Program::get().recs;
     for (int i = 1; i <= 20; ++i) {
-        const ScoreRec& rec = table.recs[i];
-        if (trimTrailingBlanks(rec.name) != g.win_name || rec.score != g.win_score)
+        if (!table.isNewEntry(i, g.win_name, g.win_score))
             continue;
-        for (int column = 0; column < 5; ++column) {
-            // An empty slot can match a record with an empty name and a score of 0.
-            if (QTableWidgetItem* item = Score_list->item(i - 1, column))
-                item->setForeground(QColor(255, 0, 0));
-        }
+        for (int column = 0; column < 5; ++column)
+            Score_list->item(i - 1, column)->setForeground(QColor(255, 0, 0));
     }
     g.new_score = false;
 }

@@ -1,7 +1,6 @@
-// Form5, the top-20 table: reads, sorts, shows, highlights and saves the score file.
+// Form5, the top-20 window: shows the program's table after it is read, sorted and saved.
 #pragma once
 
-#include "score_table.h"
 #include "side_window.h"
 
 class QLabel;
@@ -11,7 +10,7 @@ class QTableWidget;
 class Form5 : public SideWindow {
     Q_OBJECT
   public:
-    Form5(); // the load step
+    Form5(); // built from its design, then its load step
 
     QTableWidget* Score_list = nullptr;
     QLabel* Label1 = nullptr; // the champion's name
@@ -21,14 +20,16 @@ class Form5 : public SideWindow {
     QPushButton* Command1 = nullptr; // OK
     QPushButton* Command2 = nullptr; // Play Again
 
-    // The table outlives the window: a slot the file leaves empty keeps what it held.
-    static ScoreTable& recs();
-
   protected:
     void systemClose() override;
     void showEvent(QShowEvent* event) override;
 
   private:
+    void buildChampion();
+    void buildGrid();
+    void buildButtons();
+    void Form_Load();
+
     // Why the table just shown is not in the file; told once, after the window is shown.
     QString unsavedReason_;
     void tellUnsaved();

@@ -2,9 +2,11 @@
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
+#include "windows1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,6 +18,26 @@ namespace {
 
 QByteArray padded(const QByteArray& start, int width) {
     return start + QByteArray(width - start.size(), ' ');
+}
+
+// Bytes in which a chunk copied twice, out of place or left out shows.
+QByteArray pattern(qsizetype size, quint32 seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& b : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
+
+constexpr qsizetype megabyte = 1024 * 1024;
+
+// The folder's entries: the file, and no temporary copy beside it.
+QStringList entriesOf(const QString& folder) {
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
 }
 
 struct FieldCase {
@@ -75,6 +97,22 @@ TEST(DecodeAnsi, EveryByteRoundTrips) {
     EXPECT_EQ(text.at(0xE9), QChar(0xE9));
     // Blanks are part of the field and stay.
     EXPECT_EQ(decodeAnsi(padded("Bob", 20)), QStringLiteral("Bob") + QString(17, QLatin1Char(' ')));
+}
+
+// Against Qt's own decoder rather than against the table itself, so that a wrong entry shows.
+TEST(Windows1252, AgreesWithQtsDecoderOnEveryDefinedByte) {
+    const QList<int> undefined = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+    for (int b = 0; b < 256; ++b) {
+        if (undefined.contains(b))
+            continue;
+        QStringDecoder reference("windows-1252");
+        ASSERT_TRUE(reference.isValid()) << "this Qt has no windows-1252 decoder";
+        const QByteArray byte(1, static_cast<char>(b));
+        const QString expected = reference(byte);
+        ASSERT_EQ(expected.size(), 1) << b;
+        EXPECT_EQ(decodeAnsi(byte), expected) << "byte " << b;
+        EXPECT_EQ(encodeAnsi(expected, 1), byte) << "byte " << b;
+    }
 }
 
 TEST(RecordNumbers, LittleEndianBytes) {
@@ -153,6 +191,35 @@ TEST_F(RecordFileTest, WritesNeverShortenAndKeepOtherBytes) {
     EXPECT_EQ(bytesOf(path("data")), QByteArray("012ABCDEFGHI\0\0\0JKL", 18));
 }
 
+TEST_F(RecordFileTest, MegabytesAroundTheRecordsAreKeptWhole) {
+    const struct {
+        const char* what;
+        int length;
+        int first;
+        qsizetype before; // the file's size before the write
+    } cases[] = {
+        {"a table with megabytes after it", 38, 1, 3 * megabyte + 5},
+        {"records after megabytes, more after them", 500000, 4, 2 * megabyte + 7},
+        {"records beyond the end, a megabyte of zeros before them", 1000, 3700, 2400000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray old = pattern(c.before, 7);
+        putBytes(path("data"), old);
+        const QVector<QByteArray> records = {pattern(c.length, 1), pattern(c.length, 2)};
+        QByteArray expected = old;
+        const qsizetype start = qsizetype(c.first - 1) * c.length;
+        if (expected.size() < start + 2 * c.length)
+            expected.append(start + 2 * c.length - expected.size(), '\0');
+        expected.replace(start, 2 * c.length, records[0] + records[1]);
+
+        RecordFile f(path("data"), c.length);
+        ASSERT_TRUE(f.write(c.first, records));
+        EXPECT_TRUE(bytesOf(path("data")) == expected) << "the bytes differ";
+        EXPECT_EQ(entriesOf(dir.path()), QStringList{QStringLiteral("data")});
+    }
+}
+
 TEST_F(RecordFileTest, RefusedWritesLeaveTheFile) {
     putBytes(path("data"), "0123456789");
     RecordFile f(path("data"), 3);
@@ -183,14 +250,6 @@ struct Refusal {
     rlim_t limit; // bytes the disk still takes
 };
 
-// The folder's entries: the file, and no temporary copy beside it.
-QStringList entriesOf(const QString& folder) {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                               QDir::NoDotAndDotDot);
-    names.sort();
-    return names;
-}
-
 TEST_F(RecordFileTest, AWriteTheDiskRefusesKeepsTheOldBytesAndSaysWhy) {
     const Refusal refusals[] = {
         {"the name on a full disk", "last", padded("Ann", 20), 20, padded("Bob", 20), 0},
@@ -198,6 +257,8 @@ TEST_F(RecordFileTest, AWriteTheDiskRefusesKeepsTheOldBytesAndSaysWhy) {
         {"the guide setting cut short", "tuteshow", QByteArray("\x01\x00xyz", 5), 2,
          QByteArray("\0\0", 2), 1},
         {"a table cut short", "Scores", QByteArray(798, 'S'), 38, QByteArray(38, 'T'), 400},
+        {"a table whose long tail fills the disk", "Scores",
+         QByteArray(798, 'S') + pattern(3 * megabyte, 3), 38, QByteArray(38, 'T'), 2 * megabyte},
     };
     for (const Refusal& c : refusals) {
         SCOPED_TRACE(c.what);

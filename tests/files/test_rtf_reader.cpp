@@ -1,5 +1,6 @@
 // The guide's rich-text reader: text, formatting, and files that are broken or no rich text.
 #include "rtf_reader.h"
+#include "windows1252.h"
 
 #include <QColor>
 #include <QFile>
@@ -101,6 +102,8 @@ const TextCase textCases[] = {
      {QString::fromUtf8("ab\uFFFDcAe")}},
     {"HugeBinary", "{\\rtf1 a\\bin99999999999999999 xyz", {"a"}},
     {"ControlCharacters", "{\\rtf1 a\x01\\'00\\'07\\u7?b}", {"ab"}},
+    // The code page's undefined bytes stand for C1 controls, which are no text either.
+    {"UndefinedBytes", "{\\rtf1 a\\'81\\'8d\\'8f\\'90\\'9d\\u129?b\x81}", {"ab"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rtf, RtfText, ::testing::ValuesIn(textCases),
@@ -156,6 +159,47 @@ TEST(RtfFormat, CharacterRunsCarryTheirFormatting) {
     }
     EXPECT_FALSE(doc.toPlainText().contains("Arial")) << "font names are no text";
 }
+
+struct SwitchCase {
+    const char* word;
+    bool (*isOn)(const QTextCharFormat&);
+};
+
+void PrintTo(const SwitchCase& c, std::ostream* os) {
+    *os << c.word;
+}
+
+class RtfSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+// The guide ends its bold runs with \b0 rather than with a closing brace; a switch that did not
+// end would run through the rest of the document.
+TEST_P(RtfSwitch, ZeroEndsWhatTheWordStarted) {
+    const QByteArray word = QByteArray("\\") + GetParam().word;
+    QTextDocument doc;
+    readRtf("{\\rtf1 " + word + " onword" + word + "0  offword " + word + "1 againword" + word +
+                "0\\par stillword}",
+            doc);
+    const struct {
+        const char* word;
+        bool on;
+    } expects[] = {{"onword", true}, {"offword", false}, {"againword", true}, {"stillword", false}};
+    for (const auto& e : expects) {
+        SCOPED_TRACE(e.word);
+        const auto f = formatOf(doc, e.word);
+        ASSERT_TRUE(f.has_value());
+        EXPECT_EQ(GetParam().isOn(*f), e.on);
+    }
+}
+
+const SwitchCase switchCases[] = {
+    {"b", [](const QTextCharFormat& f) { return f.fontWeight() >= QFont::Bold; }},
+    {"i", [](const QTextCharFormat& f) { return f.fontItalic(); }},
+    {"ul", [](const QTextCharFormat& f) { return f.fontUnderline(); }},
+    {"strike", [](const QTextCharFormat& f) { return f.fontStrikeOut(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rtf, RtfSwitch, ::testing::ValuesIn(switchCases),
+                         [](const auto& p) { return std::string(p.param.word); });
 
 TEST(RtfFormat, ParagraphsTakeTheirAlignment) {
     QTextDocument doc;
@@ -291,6 +335,20 @@ TEST(RtfBounds, TheShippedGuideReadsWhole) {
     // Every paragraph is shorter than any break: none was cut.
     for (const QString& paragraph : shown)
         EXPECT_LT(paragraph.size(), paragraphBreakLength);
+}
+
+// The guide and the record files read a byte alike, written as an escape or as itself.
+TEST(RtfReader, ReadsEveryHighByteAsTheRecordFilesDo) {
+    for (int b = 0x80; b < 0x100; ++b) {
+        const QChar expected = decodeAnsi(QByteArray(1, static_cast<char>(b))).at(0);
+        if (expected.category() == QChar::Other_Control)
+            continue; // the undefined bytes, shown as nothing
+        const QByteArray escaped = "\\'" + QByteArray::number(b, 16);
+        EXPECT_EQ(read("{\\rtf1 " + escaped + "}"), QStringList{expected}) << "byte " << b;
+        EXPECT_EQ(read("{\\rtf1 " + QByteArray(1, static_cast<char>(b)) + "}"),
+                  QStringList{expected})
+            << "byte " << b;
+    }
 }
 
 TEST(RtfReader, ReplacesWhatTheDocumentHeld) {

@@ -145,6 +145,57 @@ TEST(SortScores, Order) {
     }
 }
 
+TEST(EnterWin, TheSpareSlotTakesTheWonGame) {
+    const struct {
+        QString name;
+        QString stored;
+    } cases[] = {
+        {QStringLiteral("Bob"), QStringLiteral("Bob") + QString(17, ' ')},
+        {QString(), QString(20, ' ')},
+        {QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), QStringLiteral("ABCDEFGHIJKLMNOPQRST")},
+    };
+    for (const auto& c : cases) {
+        ScoreTable t;
+        t.recs[20] = entry(QStringLiteral("Old"), 7);
+        t.enterWin(c.name, 250.5, 12, 3400000);
+        EXPECT_EQ(describe(t.recs[21]), describe(entry(c.stored, 250.5, 12, 3400000)))
+            << c.name.toStdString();
+        EXPECT_EQ(describe(t.recs[20]), describe(entry(QStringLiteral("Old"), 7)));
+    }
+}
+
+TEST(IsNewEntry, NameWithoutTrailingBlanksAndScoreExactly) {
+    ScoreTable t;
+    t.recs[1] = entry(QStringLiteral("Bob"), 500);
+    t.recs[2] = entry(QStringLiteral(" Bob"), 500);
+    t.recs[3] = entry(QStringLiteral("bob"), 500);
+    t.recs[4] = entry(QStringLiteral("Bob"), 500.25);
+    t.recs[5] = entry(QStringLiteral("Bob"), 500); // the same player's older equal game
+    t.recs[21] = entry(QStringLiteral("Bob"), 500);
+    const struct {
+        int slot;
+        QString name;
+        double score;
+        bool isNew;
+    } cases[] = {
+        {1, QStringLiteral("Bob"), 500, true},
+        {2, QStringLiteral("Bob"), 500, false},
+        {2, QStringLiteral(" Bob"), 500, true},
+        {3, QStringLiteral("Bob"), 500, false},
+        {4, QStringLiteral("Bob"), 500, false},
+        {4, QStringLiteral("Bob"), 500.25, true},
+        {5, QStringLiteral("Bob"), 500, true},
+        {1, QStringLiteral("Bob "), 500, false},
+        {21, QStringLiteral("Bob"), 500, false},
+        {0, QString(), 0, false},
+        {6, QString(), 0, false}, // an empty slot is no entry
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(t.isNewEntry(c.slot, c.name, c.score), c.isNew)
+            << "slot " << c.slot << " '" << c.name.toStdString() << "' " << c.score;
+    }
+}
+
 TEST_F(ScoreFileTest, TwoOlderEqualEntriesSwapAtEveryOpening) {
     ScoreTable t;
     t.recs[1] = entry(QStringLiteral("Ann"), 500);

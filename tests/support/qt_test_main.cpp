@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::FLAGS_gtest_death_test_style = "threadsafe";
     QApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QStringLiteral(SWOON_MODULE_DIR));
     initDesignResources();
     return RUN_ALL_TESTS();
 }

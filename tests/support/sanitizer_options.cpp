@@ -12,6 +12,11 @@ const char* __lsan_default_suppressions() {
            "leak:libglib-2.0\n"
            "leak:libgobject-2.0\n"
            "leak:libgio-2.0\n"
-           "leak:libdbus-1\n";
+           "leak:libdbus-1\n"
+           // Qt Multimedia and the network module it pulls in keep their device caches.
+           "leak:libQt6Multimedia\n"
+           "leak:libQt6Network\n"
+           "leak:libgstreamermediaplugin\n"
+           "leak:libpulse\n";
 }
 }

@@ -70,7 +70,6 @@ class WindowTest : public ::testing::Test {
         shell.folder = assets.isEmpty() ? work.path() : QString::fromLocal8Bit(assets);
         Shell::install(&shell);
         SoundOutput::install(&sound);
-        Form5::recs() = ScoreTable{}; // the table outlives the windows, not the test
         scriptDraws();
     }
 

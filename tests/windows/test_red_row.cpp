@@ -2,6 +2,8 @@
 // and so for the longest name the name box takes.
 #include "window_harness.h"
 
+#include "score_grid.h"
+
 #include "score_table.h"
 #include "top20_window.h"
 #include "win_screen.h"
@@ -10,15 +12,6 @@
 #include <QToolButton>
 
 namespace {
-
-bool isRed(const QTableWidget* grid, int row) {
-    for (int column = 0; column < 5; ++column) {
-        const QTableWidgetItem* item = grid->item(row, column);
-        if (!item || item->foreground().color() != QColor(255, 0, 0))
-            return false;
-    }
-    return true;
-}
 
 // The names the grid shows, top down, "*" after a red one.
 QStringList shownNames(const QTableWidget* grid) {
@@ -30,11 +23,6 @@ QStringList shownNames(const QTableWidget* grid) {
 
 class RedRow : public WindowTest {
   protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        Form5::recs() = ScoreTable{};
-    }
-
     // The player types his name and presses START; her first question at 99 wins the game,
     // and the win screen's OK opens the table.
     Form5* winWithTypedName(const QString& typed) {

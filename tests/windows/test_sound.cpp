@@ -1,7 +1,9 @@
-// The real speakers: files that cannot play, the sound that holds the game, the menu switch.
+// The real speakers: files that cannot play, the sound that holds the game, the game without
+// its modules, the menu switch.
 #include "window_harness.h"
 
 #include "cat_popup.h"
+#include "web_page.h"
 
 #include <QAction>
 #include <QFile>
@@ -85,7 +87,8 @@ TEST_F(Speakers, NeitherAMissingFileNorAMissingDeviceHoldsTheGame) {
     writeWav("cat.wav", 400);
     const QString cat = QDir(work.path()).filePath("cat.wav");
     const QString absent = QDir(work.path()).filePath("absent.wav");
-    QtSoundOutput speakers;
+    SoundOutput::install(nullptr);
+    SoundOutput& speakers = SoundOutput::current(); // the sound module's
     struct Case {
         const char* what;
         QString path;
@@ -143,6 +146,27 @@ TEST_F(Speakers, TheCatHoldsTheGameAndAClickMeanwhileIsNotCarriedOut) {
     EXPECT_NE(Program::get().find<Form4>(), nullptr);
     EXPECT_EQ(main->Frame1->title(), "Places to Go");
     EXPECT_EQ(main->game().m.moves, moves + 1);
+}
+
+// Where the modules cannot be found, the game goes on as on a desktop without a sound device
+// and without a browser: nothing holds it, and the page is reported as finding no browser.
+TEST_F(Speakers, WithoutTheModulesNothingHoldsTheGameAndNoBrowserIsFound) {
+    writeWav("cat.wav", 400);
+    const QString cat = QDir(work.path()).filePath("cat.wav");
+    const QStringList paths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({work.path()});
+    SoundOutput::install(nullptr);
+    for (const bool waitForEnd : {true, false}) {
+        SCOPED_TRACE(waitForEnd ? "the held sound" : "a sound");
+        const Hold hold = holdOf([&] { SoundOutput::current().play(cat, waitForEnd); }, 400);
+        EXPECT_FALSE(hold.atOnce);
+        EXPECT_FALSE(hold.watchdog);
+    }
+    OpenWebPage(QStringLiteral("swooncraft-faq.html"), nullptr);
+    QCoreApplication::setLibraryPaths(paths);
+    ASSERT_EQ(shell.messages.size(), 1);
+    EXPECT_EQ(shell.messages[0].title, "Browser Not Found");
+    EXPECT_EQ(shell.messages[0].text, "Could not your Browser");
 }
 
 TEST_F(Speakers, TheSoundsMenuSwitchesSoundsOffAndBackOn) {

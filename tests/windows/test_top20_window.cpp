@@ -1,6 +1,8 @@
 // The top-20 window played through: a win entered, the table from the menu, OK and Play Again.
 #include "window_harness.h"
 
+#include "score_grid.h"
+
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
@@ -55,20 +57,6 @@ void writeScores(const std::vector<Entry>& entries) {
 
 ScoreRec recordInFile(int n) {
     return ScoreTable::decode(RecordFile(QStringLiteral("Scores"), 38).read(n));
-}
-
-QString cell(const QTableWidget* grid, int row, int column) {
-    const QTableWidgetItem* item = grid->item(row, column);
-    return item ? item->text() : QString();
-}
-
-bool isRed(const QTableWidget* grid, int row) {
-    for (int column = 0; column < 5; ++column) {
-        const QTableWidgetItem* item = grid->item(row, column);
-        if (!item || item->foreground().color() != QColor(255, 0, 0))
-            return false;
-    }
-    return true;
 }
 
 // The rows the grid shows, top down, up to the first empty one.
@@ -320,6 +308,19 @@ TEST_F(Top20Test, TheTableOutlivesTheWindowWhenTheFileIsDeleted) {
     EXPECT_EQ(shownRows(table->Score_list), (std::vector<Row>{{"Bob", false}}));
     EXPECT_EQ(QFileInfo(QStringLiteral("Scores")).size(), 798);
     EXPECT_EQ(recordInFile(1).score, 700);
+}
+
+TEST_F(Top20Test, AResetProgramStartsFromAnEmptyTable) {
+    start(QStringLiteral("Bob"));
+    click(openAfterWin(QStringLiteral("Bob"), 700, 7, 700000)->Command1);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("Scores")));
+
+    restartProgram();
+    Form5* table = openFromMenu(start(QStringLiteral("Ann")));
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(shownRows(table->Score_list), std::vector<Row>{});
+    EXPECT_EQ(table->Label1->text(), QString());
+    EXPECT_EQ(recordInFile(1).score, 0);
 }
 
 // A won game's table that the disk refuses: the table is shown all the same, with the new
