@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up and runs the whole test suite twice: once plain, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer; then runs every fuzz target once over its seed corpus.
+# and UndefinedBehaviorSanitizer, each also once shuffled; then runs every fuzz target once over
+# its seed corpus.
 # Warnings are errors; no display is needed.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
