@@ -215,6 +215,7 @@ void Form1::buildPanels(QWidget* client) {
                        QStringLiteral("money_lbl"));
     money_lbl->setFont(gameFont(QStringLiteral("Arial"), 14.25));
     money_lbl->setAlignment(Qt::AlignCenter);
+    setColour(money_lbl, QPalette::WindowText, Qt::black);
     setBackground(money_lbl, colour(192, 255, 192));
     money_lbl->setToolTip(QStringLiteral("Amount of money you have"));
 
@@ -293,6 +294,7 @@ void Form1::buildStatBars(QWidget* client) {
     auto* label5 = placed(new QLabel(QStringLiteral("Total Money spent on her"), frame4),
                           QStringLiteral("Label5"));
     label5->setFont(gameFont(QStringLiteral("Arial"), 9, true));
+    setColour(label5, QPalette::WindowText, Qt::black);
     moneyspent_lbl =
         placed(new QLabel(QStringLiteral("$0"), frame4), QStringLiteral("moneyspent_lbl"));
     moneyspent_lbl->setFont(gameFont(QStringLiteral("Arial"), 15.75, true));

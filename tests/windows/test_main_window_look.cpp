@@ -91,3 +91,18 @@ TEST_F(MainWindowLook, TheHeartNumberLeavesTheColumnsBorderWhole) {
     for (int y = number.top(); y <= number.bottom(); ++y)
         EXPECT_EQ(shot.pixelColor(0, y), border) << "row " << y;
 }
+
+// A pop-up disables the main window; its panels' texts stay as they are, as her face does.
+TEST_F(MainWindowLook, ThePanelsKeepTheirTextsWhileAPopupIsOpen) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    auto* label5 = main->findChild<QLabel*>(QStringLiteral("Label5"));
+    ASSERT_NE(label5, nullptr);
+    for (const QLabel* label :
+         {main->days_lbl, main->money_lbl, main->moneyspent_lbl, main->heart_rate, label5}) {
+        SCOPED_TRACE(qPrintable(label->objectName()));
+        const QPalette& p = label->palette();
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText),
+                  p.color(QPalette::Active, QPalette::WindowText));
+    }
+}
