@@ -128,7 +128,6 @@ Form1::Form1()
       game_(Program::get().g, *this, Program::get().dice()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Swooncraft"));
-    setWindowIcon(QIcon(QStringLiteral(":/design/lips.png")));
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     buildMenus();
