@@ -1,6 +1,8 @@
-// How long a press takes to reach the screen, and how much memory a long game keeps, in the
-// main window and in a bare window beside it (a button setting a label), offscreen.
+// How long a press takes to reach the screen, the first sound's press, and how much memory a
+// long game keeps, in the main window and in a bare window beside it (a button setting a label,
+// a button opening a dialog), offscreen, with the real speakers playing into a null sink.
 #include "main_window.h"
+#include "null_sink.h"
 #include "program.h"
 #include "resources.h"
 #include "setup_window.h"
@@ -9,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -24,13 +27,16 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
 
 constexpr int longGame = 1500;
+constexpr int freshRuns = 15;
 
 class QuietShell final : public Shell {
   public:
@@ -39,26 +45,45 @@ class QuietShell final : public Shell {
     QString programFolder() const override { return QStringLiteral(SWOON_BENCH_ASSETS_DIR); }
 };
 
-class QuietSound final : public SoundOutput {
-  public:
-    void play(const QString&, bool) override {}
-};
-
 // Everything that a press has put on the screen: the posted repaints, painted and flushed.
 void flushed() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
 }
 
-double timedPress(QWidget* button) {
+// The game idle for a while, as between a player's presses.
+void idle(int ms) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+struct Press {
+    double ms = 0;    // from the press to its repaint flushed
+    double cpuMs = 0; // the main thread's CPU meanwhile
+    bool popup = false;
+};
+
+Press timedPress(QWidget* button) {
+    Press press;
+    const double cpu = threadCpuMs();
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(button, Qt::LeftButton);
     flushed();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    press.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    press.cpuMs = threadCpuMs() - cpu;
+    return press;
 }
 
-// A menu, a label and a button that sets it.
+// A menu, a label and a button that sets it, and a button that opens a dialog.
 class BareWindow {
   public:
     BareWindow() {
@@ -67,20 +92,46 @@ class BareWindow {
         auto* layout = new QVBoxLayout(client);
         label_ = new QLabel(QStringLiteral("Pressed 0"), client);
         button_ = new QPushButton(QStringLiteral("Press"), client);
+        opener_ = new QPushButton(QStringLiteral("Dialog"), client);
         layout->addWidget(label_);
         layout->addWidget(button_);
+        layout->addWidget(opener_);
         window_.setCentralWidget(client);
         QObject::connect(button_, &QPushButton::clicked, label_,
                          [this] { label_->setText(QStringLiteral("Pressed %1").arg(++presses_)); });
+        QObject::connect(opener_, &QPushButton::clicked, &window_, [this] { openDialog(); });
         window_.show();
         flushed();
     }
-    double press() { return timedPress(button_); }
+    Press press() { return timedPress(button_); }
+    // A dialog opened, timed; then put away, untimed.
+    Press pressDialog() {
+        Press press = timedPress(opener_);
+        press.popup = true;
+        if (dialog_)
+            QTest::mouseClick(dialog_->findChild<QPushButton*>(), Qt::LeftButton);
+        flushed();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return press;
+    }
 
   private:
+    void openDialog() {
+        dialog_ = new QDialog(nullptr);
+        dialog_->setAttribute(Qt::WA_DeleteOnClose);
+        auto* layout = new QVBoxLayout(dialog_);
+        layout->addWidget(new QLabel(QStringLiteral("A dialog"), dialog_));
+        auto* ok = new QPushButton(QStringLiteral("OK"), dialog_);
+        QObject::connect(ok, &QPushButton::clicked, dialog_, &QDialog::close);
+        layout->addWidget(ok);
+        dialog_->show();
+    }
+
     QMainWindow window_;
     QLabel* label_ = nullptr;
     QPushButton* button_ = nullptr;
+    QPushButton* opener_ = nullptr;
+    QDialog* dialog_ = nullptr;
     int presses_ = 0;
 };
 
@@ -88,39 +139,43 @@ class BareWindow {
 // actions; a pop-up is put away and an ended game played again, as a player would.
 class ScriptedGame {
   public:
-    ScriptedGame() {
+    explicit ScriptedGame(bool waitForIdle = true) {
         Shell::install(&shell_);
-        SoundOutput::install(&sound_);
         Form2* form2 = Program::get().loadForm2();
         form2->show();
+        flushed();
         form2->name_txt->setText(QStringLiteral("Bob"));
         QTest::mouseClick(form2->Command1, Qt::LeftButton);
-        flushed();
+        if (waitForIdle)
+            flushed();
     }
     ~ScriptedGame() {
         Program::get().reset();
         Shell::install(nullptr);
-        SoundOutput::install(nullptr);
     }
 
+    Press callHer() { return timedPress(Program::get().form1()->Command[2]); }
+
     // One press of an action button or of the execute button, timed to the screen.
-    double press() {
+    Press press() {
         Form1* main = Program::get().form1();
         handBack(main);
         const int action = step_ / 2 % 4;
         const bool execute = step_ % 2 == 1;
         ++step_;
-        if (!execute)
-            return timedPress(main->Command[static_cast<std::size_t>(actionButton[action])]);
-        if (main->Do_List->count() > 0) {
+        QWidget* button = main->Command[static_cast<std::size_t>(actionButton[action])];
+        if (execute && main->Do_List->count() > 0) {
             QListWidgetItem* item = main->Do_List->item(step_ % main->Do_List->count());
             QTest::mouseClick(main->Do_List->viewport(), Qt::LeftButton, {},
                               main->Do_List->visualItemRect(item).center());
             flushed();
         }
-        if (!main->cmd_ok->isVisible())
-            return timedPress(main->Command[static_cast<std::size_t>(actionButton[action])]);
-        return timedPress(main->cmd_ok);
+        if (execute && main->cmd_ok->isVisible())
+            button = main->cmd_ok;
+        const int before = Program::get().loadedWindows();
+        Press press = timedPress(button);
+        press.popup = Program::get().loadedWindows() > before;
+        return press;
     }
 
   private:
@@ -137,14 +192,22 @@ class ScriptedGame {
     }
 
     QuietShell shell_;
-    QuietSound sound_;
     int step_ = 0;
 };
 
 double percentile(std::vector<double> times, double p) {
+    if (times.empty())
+        return 0;
     std::sort(times.begin(), times.end());
     const auto at = static_cast<std::size_t>(p * static_cast<double>(times.size() - 1));
     return times[at];
+}
+
+double mean(const std::vector<double>& values) {
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    return values.empty() ? 0 : sum / static_cast<double>(values.size());
 }
 
 long peakKilobytes() {
@@ -157,47 +220,101 @@ long peakKilobytes() {
     return -1;
 }
 
+void printBeside(const char* what, const std::vector<double>& game,
+                 const std::vector<double>& bare) {
+    for (double p : {0.50, 0.99}) {
+        const double g = percentile(game, p);
+        const double b = percentile(bare, p);
+        std::printf("%s p%.0f: game %.3f ms, bare %.3f ms, ratio %.2f\n", what, p * 100, g, b,
+                    g / b);
+    }
+}
+
 // Presses of the game and of the bare window taken in turn, so that both see the same machine.
 void pressTimes() {
     ScriptedGame game;
     BareWindow bare;
-    std::vector<double> gameTimes, bareTimes;
     for (int i = 0; i < 100; ++i) { // warm-up: fonts, pictures, the first lists
         game.press();
         bare.press();
+        bare.pressDialog();
     }
+    std::vector<double> gameTimes, gamePlain, gamePopup, bareTimes, bareDialog, gameCpu, bareCpu;
     for (int i = 0; i < longGame; ++i) {
-        gameTimes.push_back(game.press());
-        bareTimes.push_back(bare.press());
+        const Press g = game.press();
+        const Press b = bare.press();
+        gameTimes.push_back(g.ms);
+        (g.popup ? gamePopup : gamePlain).push_back(g.ms);
+        gameCpu.push_back(g.cpuMs);
+        bareTimes.push_back(b.ms);
+        bareCpu.push_back(b.cpuMs);
+        bareDialog.push_back(bare.pressDialog().ms);
     }
-    for (double p : {0.50, 0.99}) {
-        const double g = percentile(gameTimes, p);
-        const double b = percentile(bareTimes, p);
-        std::printf("press to repaint flushed p%.0f: game %.3f ms, bare %.3f ms, ratio %.2f\n",
-                    p * 100, g, b, g / b);
-    }
+    printBeside("a press to its repaint flushed", gameTimes, bareTimes);
+    printBeside("a press that opens no window", gamePlain, bareTimes);
+    printBeside("a press that opens a pop-up (bare: a dialog)", gamePopup, bareDialog);
+    std::printf("main thread CPU per press: game %.3f ms, bare %.3f ms, ratio %.2f (%zu of %d "
+                "game presses opened a pop-up)\n",
+                mean(gameCpu), mean(bareCpu), mean(gameCpu) / mean(bareCpu), gamePopup.size(),
+                longGame);
+}
+
+QByteArray childOutput(const QStringList& args) {
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), args);
+    child.waitForFinished(-1);
+    return child.readAllStandardOutput().trimmed();
 }
 
 // One process per window, so that each peak is its own.
-long peakAfterLongGame(const QString& which) {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), which});
-    child.waitForFinished(-1);
-    return child.readAllStandardOutput().trimmed().toLong();
-}
-
 void memory() {
-    const long g = peakAfterLongGame(QStringLiteral("game"));
-    const long b = peakAfterLongGame(QStringLiteral("bare"));
-    std::printf("peak memory after %d presses: game %.1f MB, bare %.1f MB, ratio %.2f\n", longGame,
-                static_cast<double>(g) / 1024, static_cast<double>(b) / 1024,
+    const long g = childOutput({QStringLiteral("--memory"), QStringLiteral("game")}).toLong();
+    const long b = childOutput({QStringLiteral("--memory"), QStringLiteral("bare")}).toLong();
+    std::printf("peak memory after %d presses, sounds on: game %.1f MB, bare %.1f MB, ratio "
+                "%.2f\n",
+                longGame, static_cast<double>(g) / 1024, static_cast<double>(b) / 1024,
                 static_cast<double>(g) / static_cast<double>(b));
 }
 
+// The first Call Her of a run, in a fresh process each time: once the main window has been
+// idle, and pressed at once after START; beside a bare window's first press.
+void firstSound() {
+    for (const char* when : {"idle", "at-once"}) {
+        std::vector<double> game, bare;
+        for (int run = 0; run < freshRuns; ++run) {
+            game.push_back(childOutput({QStringLiteral("--first-sound"), QStringLiteral("game"),
+                                        QString::fromLatin1(when)})
+                               .toDouble());
+            bare.push_back(childOutput({QStringLiteral("--first-sound"), QStringLiteral("bare"),
+                                        QString::fromLatin1(when)})
+                               .toDouble());
+        }
+        std::printf("the first sound's press (Call Her), %s, median / max of %d runs: game "
+                    "%.2f / %.2f ms, bare first press %.2f / %.2f ms; a frame is 16.7 ms\n",
+                    when[0] == 'i' ? "after the main window idled" : "right after START", freshRuns,
+                    percentile(game, 0.5), percentile(game, 1), percentile(bare, 0.5),
+                    percentile(bare, 1));
+    }
+}
+
+int firstSoundChild(const QString& which, const QString& when) {
+    const bool waitForIdle = when == QLatin1String("idle");
+    if (which == QLatin1String("game")) {
+        ScriptedGame game(waitForIdle);
+        if (waitForIdle)
+            idle(300);
+        std::printf("%.3f\n", game.callHer().ms);
+    } else {
+        BareWindow bare;
+        if (waitForIdle)
+            idle(300);
+        std::printf("%.3f\n", bare.press().ms);
+    }
+    return 0;
+}
+
 int memoryChild(const QString& which) {
-    QTemporaryDir work; // the game's files land here, not beside the benchmark
-    QDir::setCurrent(work.path());
-    std::function<double()> press;
+    std::function<Press()> press;
     std::unique_ptr<ScriptedGame> game;
     std::unique_ptr<BareWindow> bare;
     if (which == QLatin1String("game")) {
@@ -207,8 +324,11 @@ int memoryChild(const QString& which) {
         bare = std::make_unique<BareWindow>();
         press = [&bare] { return bare->press(); };
     }
-    for (int i = 0; i < longGame; ++i)
+    for (int i = 0; i < longGame; ++i) {
         press();
+        if (bare)
+            bare->pressDialog();
+    }
     std::printf("%ld\n", peakKilobytes());
     return 0;
 }
@@ -217,19 +337,27 @@ int memoryChild(const QString& which) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Started before the application and ended after it, which lets go of the server first.
+    std::optional<NullSink> speakers;
+    if (argc == 1)
+        speakers.emplace();
     // The offscreen platform says so each time a window asks for what only a desktop can do.
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
         if (!message.startsWith(QLatin1String("This plugin does not support")))
             std::fprintf(stderr, "%s\n", qPrintable(message));
     });
     QApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QStringLiteral(SWOON_MODULE_DIR)); // the sound module
     initDesignResources();
+    QTemporaryDir work; // the game's files land here, not beside the benchmark
+    QDir::setCurrent(work.path());
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--memory"))
         return memoryChild(args[2]);
-    QTemporaryDir work;
-    QDir::setCurrent(work.path());
+    if (args.size() == 4 && args[1] == QLatin1String("--first-sound"))
+        return firstSoundChild(args[2], args[3]);
     pressTimes();
+    firstSound();
     memory();
     return 0;
 }

@@ -1,11 +1,13 @@
-// The sound module: the WAV files of the sounds folder through Qt Multimedia.
+// The sound module: the WAV files of the sounds folder through Qt Multimedia's audio output.
 #pragma once
 
 #include "sound.h"
 
 #include <QObject>
 
-class QSoundEffect;
+class QAudioFormat;
+class QAudioSink;
+class QBuffer;
 
 class QtSoundOutput final : public QObject, public SoundOutput {
     Q_OBJECT
@@ -14,8 +16,15 @@ class QtSoundOutput final : public QObject, public SoundOutput {
   public:
     QtSoundOutput();
     ~QtSoundOutput() override;
+    void prepare() override;
     void play(const QString& path, bool waitForEnd) override;
 
   private:
-    QSoundEffect* effect_ = nullptr;
+    void stop();
+    void start(const QByteArray& samples, const QAudioFormat& format);
+    void waitUntilEnded(QAudioSink* sink, int durationMs);
+
+    QAudioSink* sink_ = nullptr; // the sound playing
+    QBuffer* buffer_ = nullptr;  // its samples, a child of the sink
+    bool prepared_ = false;
 };

@@ -38,6 +38,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
@@ -158,6 +159,7 @@ void Form1::buildControls() {
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
     txtUrl->hide();
+    client->installEventFilter(this); // its first paint
 }
 
 void Form1::buildActionButtons(QWidget* client) {
@@ -467,6 +469,16 @@ void Form1::showPopup(Popup which, const std::optional<QString>& text) {
     Program::get().ShowPopup(loadPopup(which), text);
 }
 
+// Once the window is on the screen, the speakers are opened and their device made ready, a step
+// at a time when the game is idle, so that neither the first paint nor the first sound waits
+// for them. A sound asked for before then opens them itself.
+void Form1::prepareSpeakers() {
+    QTimer::singleShot(0, this, [this] {
+        static_cast<void>(SoundOutput::current());
+        QTimer::singleShot(0, this, [] { SoundOutput::current().prepare(); });
+    });
+}
+
 void Form1::playSound(const QString& fileName, bool waitForEnd) {
     const QString path =
         QDir(Shell::current().programFolder()).filePath(QStringLiteral("sounds/") + fileName);
@@ -584,6 +596,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        prepareSpeakers();
+    }
     // A press starts a new click: it is a row click of its own unless the press moves the choice.
     if (watched == Do_List->viewport() && event->type() == QEvent::MouseButtonPress)
         pressChangedRow_ = false;

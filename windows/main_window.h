@@ -83,6 +83,7 @@ class Form1 : public QMainWindow, public Screen {
     void buildMenus();
     void connectRowClick();
     int selectedRow() const; // Do_List's highlighted row, -1 for none
+    void prepareSpeakers();
 
     // Menu handlers.
     void newgame_Click();
@@ -102,4 +103,5 @@ class Form1 : public QMainWindow, public Screen {
     Game game_;
     bool unloading_ = false;
     bool pressChangedRow_ = false; // the mouse press under way has moved the chosen row
+    bool painted_ = false;         // the window has been on the screen
 };
