@@ -1,6 +1,7 @@
 // How long a press takes to reach the screen, the first sound's press, and how much memory a
 // long game keeps, in the main window and in a bare window beside it (a button setting a label,
 // a button opening a dialog), offscreen, with the real speakers playing into a null sink.
+#include "guide_window.h"
 #include "main_window.h"
 #include "null_sink.h"
 #include "program.h"
@@ -29,6 +30,7 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -313,6 +315,46 @@ int firstSoundChild(const QString& which, const QString& when) {
     return 0;
 }
 
+// The guide opened from the Help menu and closed again, ten times, with 1 MB of short
+// paragraphs: how long the first opening takes to settle, and the peak after each.
+int guideChild() {
+    QFile guide(QStringLiteral("qsguide.rtf"));
+    if (!guide.open(QIODevice::WriteOnly))
+        return 1;
+    guide.write("{\\rtf1\\ansi " + QByteArray("Call her first.\\par ").repeated(50 * 1024) + "}");
+    guide.close();
+    ScriptedGame game;
+    Form1* main = Program::get().form1();
+    QAction* qsg = main->findChild<QAction*>(QStringLiteral("qsg"));
+    for (int opening = 0; opening < 10; ++opening) {
+        QElapsedTimer clock;
+        clock.start();
+        qsg->trigger();
+        flushed();
+        const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        QTest::mouseClick(Program::get().find<tute_frm>()->ok_cmd, Qt::LeftButton);
+        flushed();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::printf("%.1f %ld\n", ms, peakKilobytes());
+    }
+    return 0;
+}
+
+void guideOpenings() {
+    const QList<QByteArray> lines = childOutput({QStringLiteral("--guide")}).split('\n');
+    if (lines.size() < 10)
+        return;
+    double firstMs = 0, laterMs = 0;
+    long firstKb = 0, lastKb = 0;
+    std::sscanf(lines.first().constData(), "%lf %ld", &firstMs, &firstKb);
+    std::sscanf(lines[1].constData(), "%lf", &laterMs);
+    std::sscanf(lines.last().constData(), "%*f %ld", &lastKb);
+    std::printf("the guide of 1 MB of short paragraphs, opened to settled: first %.1f ms, second "
+                "%.1f ms; peak memory after the first opening %.1f MB, after the tenth %.1f MB\n",
+                firstMs, laterMs, static_cast<double>(firstKb) / 1024,
+                static_cast<double>(lastKb) / 1024);
+}
+
 int memoryChild(const QString& which) {
     std::function<Press()> press;
     std::unique_ptr<ScriptedGame> game;
@@ -336,6 +378,7 @@ int memoryChild(const QString& which) {
 } // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // as the game's own main()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // Started before the application and ended after it, which lets go of the server first.
     std::optional<NullSink> speakers;
@@ -354,10 +397,13 @@ int main(int argc, char** argv) {
     const QStringList args = QCoreApplication::arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--memory"))
         return memoryChild(args[2]);
+    if (args.size() == 2 && args[1] == QLatin1String("--guide"))
+        return guideChild();
     if (args.size() == 4 && args[1] == QLatin1String("--first-sound"))
         return firstSoundChild(args[2], args[3]);
     pressTimes();
     firstSound();
     memory();
+    guideOpenings();
     return 0;
 }
