@@ -4,13 +4,13 @@
 #include "about_box.h"
 #include "caption_frame.h"
 #include "fonts.h"
+#include "guide_setting_file.h"
 #include "guide_window.h"
 #include "line_break.h"
 #include "main_window_places.h"
 #include "pictures.h"
 #include "popups.h"
 #include "program.h"
-#include "record_file.h"
 #include "setup_window.h"
 #include "shell.h"
 #include "side_window.h"
@@ -523,10 +523,8 @@ void Form1::Form_Activate() {
     if (g.tute_checked == 1)
         return;
     // A setting that cannot be opened or read counts as 0.
-    const RecordFile file(QStringLiteral("tuteshow"), 2);
-    const QByteArray record = file.read(1);
-    if (!record.isEmpty())
-        g.tute_show = getInt16(record, 0);
+    if (const std::optional<qint16> setting = GuideSettingFile::read(QStringLiteral("tuteshow")))
+        g.tute_show = *setting;
     if (g.tute_show == 1) {
         setEnabled(false);
         Program::get().load<tute_frm>()->show();

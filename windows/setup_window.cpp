@@ -1,12 +1,11 @@
 // The set-up window and the desktop check.
 #include "setup_window.h"
 
-#include "blanks.h"
 #include "caption_frame.h"
+#include "last_name_file.h"
 #include "numbers.h"
 #include "pictures.h"
 #include "program.h"
-#include "record_file.h"
 #include "shell.h"
 
 #include <QCloseEvent>
@@ -19,7 +18,6 @@
 
 namespace {
 const QString lastFile = QStringLiteral("last");
-constexpr int nameLength = 20;
 constexpr int pool = 150;
 
 } // namespace
@@ -67,7 +65,7 @@ void Form2::buildNameBox() {
     name_txt = new QLineEdit(frame1);
     name_txt->setObjectName(QStringLiteral("name_txt"));
     name_txt->setGeometry(10, 24, 380, 24);
-    name_txt->setMaxLength(nameLength);
+    name_txt->setMaxLength(LastNameFile::recordLength);
 }
 
 // The three sliders, each between its two pictures, below the plea for honesty.
@@ -156,13 +154,12 @@ void Form2::Form_Load() {
     points_left = 0;
     CheckDesktop(this);
     // A file that cannot be opened or read simply offers no name.
-    const RecordFile file(lastFile, nameLength);
-    last_name = decodeAnsi(file.read(1));
+    last_name = LastNameFile::read(lastFile);
     offerLastName();
 }
 
 void Form2::offerLastName() {
-    const QString offered = trimTrailingBlanks(last_name);
+    const QString offered = LastNameFile::offer(last_name);
     name_txt->setText(offered);
     name_txt->setSelection(0, static_cast<int>(offered.size()));
 }
@@ -198,10 +195,9 @@ void Form2::Command1_Click() {
     QWidget* main = Program::get().mainWindow();
     main->activateWindow();
     main->setFocus();
-    const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);
-    last_name = decodeAnsi(record);
+    last_name = LastNameFile::record(name_txt->text());
     // A name that cannot be saved is simply not offered next time; the old one stays whole.
-    static_cast<void>(RecordFile(lastFile, nameLength).write(1, record));
+    static_cast<void>(LastNameFile::write(lastFile, name_txt->text()));
 }
 
 void Form2::looks_sld_Scroll() {
