@@ -3,8 +3,8 @@
 
 #include "caption_frame.h"
 #include "last_name_file.h"
-#include "numbers.h"
 #include "pictures.h"
+#include "point_pool.h"
 #include "program.h"
 #include "shell.h"
 
@@ -18,8 +18,6 @@
 
 namespace {
 const QString lastFile = QStringLiteral("last");
-constexpr int pool = 150;
-
 } // namespace
 
 void CheckDesktop(QWidget* owner) {
@@ -201,30 +199,29 @@ void Form2::Command1_Click() {
 }
 
 void Form2::looks_sld_Scroll() {
-    sharePool(smart_sld, luck_sld);
+    sharePool(Slider::looks);
 }
 void Form2::smart_sld_Scroll() {
-    sharePool(looks_sld, luck_sld);
+    sharePool(Slider::smart);
 }
 void Form2::luck_sld_Scroll() {
-    sharePool(smart_sld, looks_sld);
+    sharePool(Slider::luck);
 }
 
-void Form2::sharePool(QSlider* first, QSlider* second) {
+void Form2::sharePool(Slider moved) {
     if (correcting_)
         return; // the corrections below are no moves of the player
-    const int total = looks_sld->value() + smart_sld->value() + luck_sld->value();
-    points_left = sat16(pool - total);
-    if (points_left >= 0) {
+    QSlider* const sliders[] = {looks_sld, smart_sld, luck_sld};
+    const PoolMove move =
+        sliderMoved({looks_sld->value(), smart_sld->value(), luck_sld->value()}, moved);
+    points_left = move.points_left;
+    if (!move.overdrawn) {
         points->setText(QStringLiteral("Points Left:%1").arg(points_left));
         return;
     }
-    const int excess = total - pool;
-    const int half = static_cast<int>(roundHalfEven(excess / 2.0));
-    // A slider stops at 0: the part of a correction that does not fit is dropped.
     correcting_ = true;
-    first->setValue(first->value() - half);
-    second->setValue(second->value() - half);
+    for (Slider s : move.corrected)
+        sliders[static_cast<int>(s)]->setValue(move.values[static_cast<std::size_t>(s)]);
     correcting_ = false;
 }
 
