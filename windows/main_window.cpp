@@ -519,17 +519,12 @@ void Form1::about_Click() {
 // ---- Window events ------------------------------------------------------------------------
 
 void Form1::Form_Activate() {
-    ProgramState& g = Program::get().g;
-    if (g.tute_checked == 1)
-        return;
-    // A setting that cannot be opened or read counts as 0.
-    if (const std::optional<qint16> setting = GuideSettingFile::read(QStringLiteral("tuteshow")))
-        g.tute_show = *setting;
-    if (g.tute_show == 1) {
+    const bool guideDue =
+        game_.guideDueAtStart([] { return GuideSettingFile::read(QStringLiteral("tuteshow")); });
+    if (guideDue) {
         setEnabled(false);
         Program::get().load<tute_frm>()->show();
     }
-    g.tute_checked = 1;
 }
 
 void Form1::Form_Resize() {

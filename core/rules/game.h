@@ -5,6 +5,7 @@
 #include "screen.h"
 #include "state.h"
 
+#include <functional>
 #include <optional>
 
 // List titles: the caption of the list frame names the current action.
@@ -81,6 +82,9 @@ class Game {
     void winScreenClosed();
     // The lose screen's load step: her sigh.
     void loseScreenLoaded();
+    // The main window's activation: whether the guide opens over it. Only the first of a run
+    // looks, at the setting that readSetting gives; one that cannot be read counts as 0.
+    bool guideDueAtStart(const std::function<std::optional<i16>()>& readSetting);
     // The guide's OK: with "Don't show this again" ticked the setting becomes 0, and is what
     // the guide stores; otherwise nothing is stored.
     std::optional<i16> guideClosed(bool dontShowAgain);

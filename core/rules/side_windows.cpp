@@ -1,5 +1,5 @@
 // What the side windows report and what follows: the pop-ups' OKs, her complaints, the win and
-// lose screens, the guide's OK.
+// lose screens, the guide at start and its OK.
 #include "game.h"
 
 void Game::popupClosed(Popup which) {
@@ -41,6 +41,15 @@ void Game::winScreenClosed() {
 void Game::loseScreenLoaded() {
     // Whichever way the game was lost, the sigh comes with the screen.
     PlayWav(QStringLiteral("sigh_m.wav"));
+}
+
+bool Game::guideDueAtStart(const std::function<std::optional<i16>()>& readSetting) {
+    if (g.tute_checked == 1)
+        return false; // once a run, not once a main window
+    if (const std::optional<i16> setting = readSetting())
+        g.tute_show = *setting;
+    g.tute_checked = 1;
+    return g.tute_show == 1;
 }
 
 std::optional<i16> Game::guideClosed(bool dontShowAgain) {

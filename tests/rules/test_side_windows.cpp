@@ -99,6 +99,36 @@ TEST_F(SideWindows, TheLoseScreenSighsWhileSoundsAreOn) {
     }
 }
 
+TEST_F(SideWindows, TheGuideOpensAtTheFirstActivationOfARunWhenTheSettingIsOne) {
+    struct Case {
+        const char* what;
+        std::optional<i16> setting; // nullopt: none could be read
+        bool due;
+    };
+    const Case cases[] = {
+        {"one", 1, true},
+        {"zero", 0, false},
+        {"another value", 257, false},
+        {"none", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program.tute_checked = 0;
+        program.tute_show = 0;
+        int reads = 0;
+        const auto read = [&] {
+            ++reads;
+            return c.setting;
+        };
+        EXPECT_EQ(game.guideDueAtStart(read), c.due);
+        EXPECT_EQ(program.tute_show, c.setting.value_or(0));
+        // Later activations, also of a new main window, neither read nor open it.
+        EXPECT_FALSE(game.guideDueAtStart(read));
+        EXPECT_EQ(reads, 1);
+        EXPECT_EQ(program.tute_checked, 1);
+    }
+}
+
 TEST_F(SideWindows, TheGuidesOkStoresZeroOnlyWhenTicked) {
     program.tute_show = 1;
     EXPECT_EQ(game.guideClosed(false), std::nullopt);
