@@ -38,6 +38,13 @@ void Game::winScreenClosed() {
     g.new_score = true;
 }
 
+std::optional<NewScore> takeNewScore(ProgramState& g) {
+    if (!g.new_score)
+        return std::nullopt;
+    g.new_score = false;
+    return NewScore{g.win_name, g.win_score, g.win_days, g.win_spent};
+}
+
 void Game::loseScreenLoaded() {
     // Whichever way the game was lost, the sigh comes with the screen.
     PlayWav(QStringLiteral("sigh_m.wav"));

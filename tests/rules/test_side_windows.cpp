@@ -90,6 +90,23 @@ TEST_F(SideWindows, TheWinScreenKissesHimByNameAndItsOkMarksTheWinAsNew) {
     }
 }
 
+TEST_F(SideWindows, TheTopTwentyTableTakesTheMarkedWinOnce) {
+    program.win_name = "Bob";
+    program.win_score = 33333;
+    program.win_days = 15;
+    program.win_spent = 4000000;
+    EXPECT_EQ(takeNewScore(program), std::nullopt); // not marked: the menu's table
+    game.winScreenClosed();
+    const std::optional<NewScore> taken = takeNewScore(program);
+    ASSERT_TRUE(taken.has_value());
+    EXPECT_EQ(taken->name, "Bob");
+    EXPECT_EQ(taken->score, 33333);
+    EXPECT_EQ(taken->days, 15);
+    EXPECT_EQ(taken->spent, 4000000);
+    EXPECT_FALSE(program.new_score);
+    EXPECT_EQ(takeNewScore(program), std::nullopt);
+}
+
 TEST_F(SideWindows, TheLoseScreenSighsWhileSoundsAreOn) {
     for (bool sounds : {true, false}) {
         program.snd_on = sounds;

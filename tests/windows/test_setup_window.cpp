@@ -25,7 +25,7 @@ TEST_F(SetupWindow, FirstStartCreatesLastAndStartSavesTheTrimmedName) {
     EXPECT_FALSE(form2->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(bytesOf("last"), QByteArray("Bob") + QByteArray(17, ' '));
-    EXPECT_EQ(Program::get().g.Pname, "Bob");
+    EXPECT_EQ(state().Pname, "Bob");
 
     // The next set-up window offers the name, wholly selected.
     Program::get().startOver();
@@ -52,7 +52,7 @@ TEST_F(SetupWindow, BlanksOnlyArePassedAndGiveAnEmptyName) {
     openSetup();
     Form1* main = start("   ");
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(Program::get().g.Pname, QString());
+    EXPECT_EQ(state().Pname, QString());
     EXPECT_EQ(bytesOf("last"), QByteArray(20, ' '));
 }
 
@@ -78,7 +78,7 @@ TEST_F(SetupWindow, ANameTheDiskRefusesKeepsTheOldOneAndTheGameGoesOnSilently) {
         }
         ASSERT_NE(main, nullptr);
         EXPECT_TRUE(main->isVisible());
-        EXPECT_EQ(Program::get().g.Pname, "Bob");
+        EXPECT_EQ(state().Pname, "Bob");
         EXPECT_EQ(bytesOf("last"), ann);
         EXPECT_TRUE(shell.messages.isEmpty());
     }

@@ -33,7 +33,7 @@ QByteArray fileBytes(const QString& name) {
 class WinScreenTest : public WindowTest {
   protected:
     Form1* main = nullptr;
-    ProgramState& g = Program::get().g;
+    ProgramState& g = state();
     QTemporaryDir folder; // the program's folder, with or without the animations
 
     void SetUp() override {
