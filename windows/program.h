@@ -21,8 +21,7 @@ class Program {
   public:
     static Program& get();
 
-    // The top-20 table: it outlives its window, so a slot the file leaves empty keeps what it
-    // held.
+    // The top-20 table outlives its window: a slot the file leaves empty keeps what it held.
     ScoreTable& scoreTable() { return recs; }
     // The game the win screen's OK marked new, once, for the table to take in.
     std::optional<NewScore> takeNewScore() { return ::takeNewScore(g); }

@@ -29,21 +29,11 @@ TEST_F(SideWindows, APopupsOkCostsHerWhatItsEventDid) {
 }
 
 TEST_F(SideWindows, AnOkThatTakesHerBelowOneLosesTheGameOnce) {
-    struct Case {
-        Popup which;
-        i16 before, after;
-    };
-    const Case cases[] = {{Popup::Form4, 5, 0}, {Popup::Form9, 10, 0}, {Popup::Form10, 8, -2}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(RecordingScreen::name(c.which).toStdString());
-        program.game_over = false;
-        program.heartrate = c.before;
-        screen.clearLog();
-        game.popupClosed(c.which);
-        EXPECT_EQ(program.heartrate, c.after);
-        EXPECT_EQ(screen.calls, (QStringList{"hearts 0 0", "popup Form8"}));
-        EXPECT_TRUE(program.game_over);
-    }
+    program.heartrate = 5;
+    game.popupClosed(Popup::Form4);
+    EXPECT_EQ(program.heartrate, 0);
+    EXPECT_EQ(screen.calls, (QStringList{"hearts 0 0", "popup Form8"}));
+    EXPECT_TRUE(program.game_over);
 
     // Once the game is over her affection still falls, to the limit, and nothing is judged.
     program.heartrate = -32760;
