@@ -61,8 +61,27 @@ std::optional<QByteArray> samplesOf(const QString& path, const WavLayout& layout
 }
 } // namespace
 
-QtSoundOutput::QtSoundOutput() = default;
-QtSoundOutput::~QtSoundOutput() = default; // the sink is a child
+QtSoundOutput* QtSoundOutput::live = nullptr;
+
+QtSoundOutput::QtSoundOutput() {
+    live = this;
+    // The sink ends with the application. Left to the program's exit, it met the sound
+    // server's thread still at work on its stream, and the program aborted as it ended.
+    qAddPostRoutine([] {
+        if (live)
+            live->endSink();
+    });
+}
+
+QtSoundOutput::~QtSoundOutput() { // the sink is a child
+    live = nullptr;
+}
+
+void QtSoundOutput::endSink() {
+    delete sink_;
+    sink_ = nullptr;
+    buffer_ = nullptr;
+}
 
 void QtSoundOutput::prepare() {
     if (prepared_)

@@ -20,6 +20,8 @@ class QtSoundOutput final : public QObject, public SoundOutput {
     void play(const QString& path, bool waitForEnd) override;
 
   private:
+    static QtSoundOutput* live;
+    void endSink();
     void stop();
     void start(const QByteArray& samples, const QAudioFormat& format);
     void waitUntilEnded(QAudioSink* sink, int durationMs);
