@@ -1,6 +1,7 @@
 // How long a press takes to reach the screen, the first sound's press, and how much memory a
 // long game keeps, in the main window and in a bare window beside it (a button setting a label,
-// a button opening a dialog), offscreen, with the real speakers playing into a null sink.
+// a button opening a dialog), with the real speakers playing into a null sink: offscreen, then,
+// when DISPLAY names an X server without a window manager, on it with clicks sent through it.
 #include "guide_window.h"
 #include "main_window.h"
 #include "null_sink.h"
@@ -9,6 +10,7 @@
 #include "setup_window.h"
 #include "shell.h"
 #include "sound.h"
+#include "x_mouse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +53,8 @@ class QuietShell final : public Shell {
 void flushed() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+    // What the running game's event loop deletes once back at it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The game idle for a while, as between a player's presses.
@@ -73,17 +77,30 @@ struct Press {
     bool popup = false;
 };
 
+// On an X server the clicks go through it, as a player's do; offscreen, straight to the widget.
+XMouse* xMouse = nullptr;
+
 Press timedPress(QWidget* button) {
     Press press;
     const double cpu = threadCpuMs();
     QElapsedTimer clock;
     clock.start();
-    QTest::mouseClick(button, Qt::LeftButton);
-    flushed();
-    press.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    if (xMouse) {
+        xMouse->click(button, button->rect().center());
+        press.ms = xMouse->settled(clock);
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+        flushed();
+        press.ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+    }
     press.cpuMs = threadCpuMs() - cpu;
     return press;
 }
+
+// Where the windows stand on an X server without a window manager: apart, so that no click
+// meant for one lands on another.
+const QPoint bareAt(1100, 40);
+const QPoint bareDialogAt(1100, 500);
 
 // A menu, a label and a button that sets it, and a button that opens a dialog.
 class BareWindow {
@@ -99,11 +116,14 @@ class BareWindow {
         layout->addWidget(button_);
         layout->addWidget(opener_);
         window_.setCentralWidget(client);
+        window_.move(bareAt);
         QObject::connect(button_, &QPushButton::clicked, label_,
                          [this] { label_->setText(QStringLiteral("Pressed %1").arg(++presses_)); });
         QObject::connect(opener_, &QPushButton::clicked, &window_, [this] { openDialog(); });
         window_.show();
         flushed();
+        if (xMouse)
+            idle(200);
     }
     Press press() { return timedPress(button_); }
     // A dialog opened, timed; then put away, untimed.
@@ -126,6 +146,7 @@ class BareWindow {
         auto* ok = new QPushButton(QStringLiteral("OK"), dialog_);
         QObject::connect(ok, &QPushButton::clicked, dialog_, &QDialog::close);
         layout->addWidget(ok);
+        dialog_->move(bareDialogAt);
         dialog_->show();
     }
 
@@ -150,6 +171,8 @@ class ScriptedGame {
         QTest::mouseClick(form2->Command1, Qt::LeftButton);
         if (waitForIdle)
             flushed();
+        if (xMouse)
+            idle(200); // the main window mapped and shown by the server
     }
     ~ScriptedGame() {
         Program::get().reset();
@@ -269,9 +292,13 @@ QByteArray childOutput(const QStringList& args) {
 }
 
 // One process per window, so that each peak is its own.
-void memory() {
-    const long g = childOutput({QStringLiteral("--memory"), QStringLiteral("game")}).toLong();
-    const long b = childOutput({QStringLiteral("--memory"), QStringLiteral("bare")}).toLong();
+void memory(const QStringList& platform) {
+    const long g =
+        childOutput(platform + QStringList{QStringLiteral("--memory"), QStringLiteral("game")})
+            .toLong();
+    const long b =
+        childOutput(platform + QStringList{QStringLiteral("--memory"), QStringLiteral("bare")})
+            .toLong();
     std::printf("peak memory after %d presses, sounds on: game %.1f MB, bare %.1f MB, ratio "
                 "%.2f\n",
                 longGame, static_cast<double>(g) / 1024, static_cast<double>(b) / 1024,
@@ -280,22 +307,24 @@ void memory() {
 
 // The first Call Her of a run, in a fresh process each time: once the main window has been
 // idle, and pressed at once after START; beside a bare window's first press.
-void firstSound() {
+// (On an X server only the first: a window pressed before it is up takes no click.)
+void firstSound(const QStringList& platform) {
     for (const char* when : {"idle", "at-once"}) {
-        std::vector<double> game, bare;
-        for (int run = 0; run < freshRuns; ++run) {
-            game.push_back(childOutput({QStringLiteral("--first-sound"), QStringLiteral("game"),
-                                        QString::fromLatin1(when)})
-                               .toDouble());
-            bare.push_back(childOutput({QStringLiteral("--first-sound"), QStringLiteral("bare"),
-                                        QString::fromLatin1(when)})
-                               .toDouble());
-        }
+        if (!platform.isEmpty() && when[0] == 'a')
+            continue;
+        std::vector<double> runs[2];
+        for (int run = 0; run < freshRuns; ++run)
+            for (const char* which : {"game", "bare"})
+                runs[which[0] == 'b'].push_back(
+                    childOutput(platform + QStringList{QStringLiteral("--first-sound"),
+                                                       QString::fromLatin1(which),
+                                                       QString::fromLatin1(when)})
+                        .toDouble());
         std::printf("the first sound's press (Call Her), %s, median / max of %d runs: game "
                     "%.2f / %.2f ms, bare first press %.2f / %.2f ms; a frame is 16.7 ms\n",
                     when[0] == 'i' ? "after the main window idled" : "right after START", freshRuns,
-                    percentile(game, 0.5), percentile(game, 1), percentile(bare, 0.5),
-                    percentile(bare, 1));
+                    percentile(runs[0], 0.5), percentile(runs[0], 1), percentile(runs[1], 0.5),
+                    percentile(runs[1], 1));
     }
 }
 
@@ -375,11 +404,39 @@ int memoryChild(const QString& which) {
     return 0;
 }
 
+bool xServerReachable() {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const bool reachable = xcb_connection_has_error(x) == 0;
+    xcb_disconnect(x);
+    return reachable;
+}
+
+// Everything offscreen, then again on the X server the benchmark runs on, if there is one.
+void compareAll() {
+    std::printf("== offscreen ==\n");
+    pressTimes();
+    firstSound({});
+    memory({});
+    guideOpenings();
+    if (!qEnvironmentVariableIsSet("DISPLAY") || !xServerReachable()) {
+        std::printf("no X server (DISPLAY): nothing measured from outside\n");
+        return;
+    }
+    std::printf("== on the X server %s, clicked through its test extension ==\n",
+                qgetenv("DISPLAY").constData());
+    std::fflush(stdout);
+    const QStringList onX{QStringLiteral("--x11")};
+    std::printf("%s\n", childOutput(onX + QStringList{QStringLiteral("--presses")}).constData());
+    firstSound(onX);
+    memory(onX);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024); // as the game's own main()
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool onX = argc > 1 && QByteArray(argv[1]) == "--x11";
+    qputenv("QT_QPA_PLATFORM", onX ? "xcb" : "offscreen");
     // Started before the application and ended after it, which lets go of the server first.
     std::optional<NullSink> speakers;
     if (argc == 1)
@@ -394,16 +451,27 @@ int main(int argc, char** argv) {
     initDesignResources();
     QTemporaryDir work; // the game's files land here, not beside the benchmark
     QDir::setCurrent(work.path());
-    const QStringList args = QCoreApplication::arguments();
+    std::optional<XMouse> mouse;
+    QStringList args = QCoreApplication::arguments();
+    if (onX) {
+        mouse.emplace();
+        if (!mouse->ok()) {
+            std::fprintf(stderr, "no X server with the test extension at DISPLAY\n");
+            return 1;
+        }
+        xMouse = &*mouse;
+        args.removeAt(1);
+    }
     if (args.size() == 3 && args[1] == QLatin1String("--memory"))
         return memoryChild(args[2]);
     if (args.size() == 2 && args[1] == QLatin1String("--guide"))
         return guideChild();
     if (args.size() == 4 && args[1] == QLatin1String("--first-sound"))
         return firstSoundChild(args[2], args[3]);
-    pressTimes();
-    firstSound();
-    memory();
-    guideOpenings();
+    if (args.size() == 2 && args[1] == QLatin1String("--presses")) {
+        pressTimes();
+        return 0;
+    }
+    compareAll();
     return 0;
 }
