@@ -38,6 +38,16 @@ inline void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& p
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), light);
 }
 
+// A raised panel's border, a button's: light at the top and left, dark at the bottom and right.
+inline void drawRaisedPanel(QPainter& painter, const QRect& r, const QPalette& palette) {
+    const QColor light = palette.color(QPalette::Light);
+    const QColor dark = palette.color(QPalette::Dark);
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), light);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), light);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dark);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), dark);
+}
+
 // The one-pixel box and sunken panel drawn as strips; false for any other frame, which its
 // style draws.
 inline bool drawThinFrame(QPainter& painter, const QFrame& frame) {

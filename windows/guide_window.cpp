@@ -60,11 +60,7 @@ void tute_frm::ok_cmd_Click() {
         // A setting that cannot be written only means the guide comes again; the guide closes.
         static_cast<void>(RecordFile(QStringLiteral("tuteshow"), 2).write(1, record));
     }
-    if (QWidget* main = Program::get().mainWindow()) {
-        main->setEnabled(true);
-        main->activateWindow();
-        main->setFocus();
-    }
+    Program::get().ResumeMain();
     unload();
 }
 

@@ -3,6 +3,7 @@
 
 #include "about_box.h"
 #include "caption_frame.h"
+#include "colour_button.h"
 #include "fonts.h"
 #include "guide_window.h"
 #include "line_break.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -155,6 +157,8 @@ void Form1::buildControls() {
     buildHearts(client);
     buildDialogueAndList(client);
     buildStatBars(client);
+    for (std::size_t i = 1; i <= 5; ++i)
+        Command[i]->installEventFilter(this); // Enter presses them
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
     txtUrl->hide();
@@ -278,10 +282,11 @@ void Form1::buildDialogueAndList(QWidget* client) {
     ask_out_cmd->installEventFilter(this);
     connect(ask_out_cmd, &QPushButton::clicked, this, [this] { game_.ask_out_cmd_Click(); });
 
-    cmd_ok = placed(new QPushButton(QStringLiteral("GO"), Frame1), QStringLiteral("cmd_ok"));
+    cmd_ok = placed(new ColourButton(QStringLiteral("GO"), Frame1), QStringLiteral("cmd_ok"));
     cmd_ok->setFont(gameFont(QStringLiteral("Arial"), 9, true));
     setColour(cmd_ok, QPalette::Button, colour(192, 192, 255));
     cmd_ok->hide();
+    cmd_ok->installEventFilter(this);
     connect(cmd_ok, &QPushButton::clicked, this, [this] { game_.cmd_ok_Click(); });
 }
 
@@ -428,6 +433,8 @@ void Form1::setListRows(const QStringList& rows) {
     Do_List->addItems(rows);
     // Laid out now, scroll bar included, so that the press ends in a single paint.
     Do_List->doItemsLayout();
+    if (rows.isEmpty() && focusWidget() == Do_List)
+        giveFocusBack(nullptr);
 }
 
 int Form1::selectedRow() const {
@@ -447,10 +454,10 @@ void Form1::setExecuteCaption(const QString& caption) {
     cmd_ok->setText(caption);
 }
 void Form1::setExecuteVisible(bool visible) {
-    cmd_ok->setVisible(visible);
+    visible ? cmd_ok->show() : hideButton(cmd_ok);
 }
 void Form1::setAskOutVisible(bool visible) {
-    ask_out_cmd->setVisible(visible);
+    visible ? ask_out_cmd->show() : hideButton(ask_out_cmd);
 }
 void Form1::setTakeHerOutEnabled(bool enabled) {
     Command[3]->setEnabled(enabled);
@@ -491,9 +498,7 @@ void Form1::exit_Click() {
 }
 
 void Form1::hscores_Click() {
-    setEnabled(false);
-    Form5* table = Program::get().load<Form5>();
-    table->show();
+    Program::get().ShowPopup(Program::get().load<Form5>());
 }
 
 void Form1::sndenable_Click() {
@@ -503,6 +508,7 @@ void Form1::sndenable_Click() {
 
 void Form1::qsg_Click() {
     tute_frm* guide = Program::get().load<tute_frm>();
+    guide->besideMain = true;
     guide->show();
     guide->dont_show_chk->hide();
 }
@@ -512,8 +518,7 @@ void Form1::onlinehelp_Click() {
 }
 
 void Form1::about_Click() {
-    setEnabled(false);
-    Program::get().load<Form13>()->show();
+    Program::get().ShowPopup(Program::get().load<Form13>());
 }
 
 // ---- Window events ------------------------------------------------------------------------
@@ -527,10 +532,8 @@ void Form1::Form_Activate() {
     const QByteArray record = file.read(1);
     if (!record.isEmpty())
         g.tute_show = getInt16(record, 0);
-    if (g.tute_show == 1) {
-        setEnabled(false);
-        Program::get().load<tute_frm>()->show();
-    }
+    if (g.tute_show == 1)
+        Program::get().ShowPopup(Program::get().load<tute_frm>());
     g.tute_checked = 1;
 }
 
@@ -584,6 +587,16 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // Enter presses the button that has the focus, as the space bar does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
+    }
     // A press starts a new click: it is a row click of its own unless the press moves the choice.
     if (watched == Do_List->viewport() && event->type() == QEvent::MouseButtonPress)
         pressChangedRow_ = false;

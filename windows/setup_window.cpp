@@ -195,9 +195,8 @@ void Form2::Command1_Click() {
     }
     hide();
     Program::get().showForm1();
-    QWidget* main = Program::get().mainWindow();
-    main->activateWindow();
-    main->setFocus();
+    // Activated, the main window puts the focus on its first control.
+    Program::get().mainWindow()->activateWindow();
     const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);
     last_name = decodeAnsi(record);
     // A name that cannot be saved is simply not offered next time; the old one stays whole.
