@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // The file's bytes, or "<missing>" when it cannot be read.
@@ -17,3 +18,10 @@ inline void putBytes(const QString& path, const QByteArray& bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
 }
+
+// A file of that name in a folder of the test's own, gone with the test.
+struct ScratchFile {
+    explicit ScratchFile(const QString& name) : path(dir.filePath(name)) {}
+    QTemporaryDir dir;
+    const QString path;
+};

@@ -55,7 +55,7 @@ class KeyboardGame : public WindowTest {
 TEST_F(KeyboardGame, AStretchOfAGameWithAPopupOfEachKind) {
     Form1* main = start();
     ASSERT_NE(main, nullptr);
-    Program::get().g.heartrate = 90; // she is nearly won
+    state().heartrate = 90; // she is nearly won
     QListWidget* list = main->Do_List;
     QToolButton* callHer = main->Command[2];
     QToolButton* buyAGift = main->Command[1];

@@ -34,7 +34,7 @@ using ListTabStops = WindowTest;
 TEST_F(ListTabStops, EveryListsPricesStandInOneColumn) {
     Form1* main = start();
     ASSERT_NE(main, nullptr);
-    Program::get().g.heartrate = 50; // she says yes, and he can take her out
+    state().heartrate = 50; // she says yes, and he can take her out
     click(main->Command[2]);
     click(main->ask_out_cmd);
     ASSERT_TRUE(main->Command[3]->isEnabled());
