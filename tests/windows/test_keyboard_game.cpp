@@ -6,8 +6,11 @@
 #include "cat_popup.h"
 #include "found_money_popup.h"
 #include "game_over_window.h"
+#include "guide_window.h"
 #include "message_popup.h"
 #include "win_screen.h"
+
+#include "file_bytes.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -159,6 +162,29 @@ TEST_F(KeyboardGame, AStretchOfAGameWithAPopupOfEachKind) {
     EXPECT_EQ(focused(), named(buyAGift));
     key(Qt::Key_Space);
     EXPECT_NE(active<Form12>(), nullptr) << "the keys still reach the game";
+}
+
+TEST_F(KeyboardGame, TheGuidesOkGivesTheKeysBack) {
+    putBytes(QStringLiteral("tuteshow"), QByteArray::fromHex("0100")); // the guide at the start
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(active<tute_frm>(), nullptr);
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_EQ(focused(), named(main->Command[2])) << "the first control, as after START";
+
+    // A call, then the guide from the Help menu over the list of questions.
+    key(Qt::Key_Space);
+    ASSERT_EQ(main->Frame1->title(), "Things to ask her");
+    tabTo(main->Do_List);
+    key(Qt::Key_H, Qt::AltModifier);
+    key(Qt::Key_Return); // "Quick Start Guide"
+    ASSERT_NE(active<tute_frm>(), nullptr);
+    key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_EQ(focused(), named(main->Do_List));
+    key(Qt::Key_Space);
+    EXPECT_TRUE(main->cmd_ok->isVisible()) << "the keys still pick a question";
 }
 
 } // namespace
