@@ -549,8 +549,13 @@ void Form1::unload() {
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) {
         Form_Activate();
+        // Disabled, it takes no keys: a click on it hands them to the window on top of it.
+        if (!isEnabled())
+            QMetaObject::invokeMethod(
+                this, [] { Program::get().activateTopWindow(); }, Qt::QueuedConnection);
+    }
     // Minimising and restoring change the window's size too, though no resize event says so.
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
