@@ -114,15 +114,20 @@ class ParagraphBreaker {
     qsizetype length_ = 0;
 };
 
+// The narrowest the document's lines are: its page within its margins.
+qreal textWidth(const QTextDocument& doc) {
+    return minPageWidth - 2 * doc.documentMargin();
+}
+
 // Plain text with its over-long lines broken, and only as much as fits the document's height.
-QString boundParagraphs(const QString& text, qreal points) {
+QString boundParagraphs(const QString& text, qreal points, qreal lineWidth) {
     QString bounded;
     bounded.reserve(text.size() + text.size() / paragraphBreakLength + 1);
     ParagraphBreaker breaker;
     HeightBudget budget;
     for (const QChar c : text) {
         const bool end = c == u'\n' || c == QChar::ParagraphSeparator;
-        if (!(end ? budget.endParagraph(points, 0) : budget.take(c, points, minPageWidth)))
+        if (!(end ? budget.endParagraph(points, 0) : budget.take(c, points, lineWidth)))
             break;
         bounded.append(c);
         if (end)
@@ -305,7 +310,7 @@ int clampToInt(long long v, int low, int high) {
 class Reader {
   public:
     Reader(QByteArrayView rtf, QTextDocument& doc)
-        : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(&doc) {
+        : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(&doc), pageWidth_(textWidth(doc)) {
         stack_.emplace_back();
     }
 
@@ -688,8 +693,8 @@ class Reader {
     // The document is as tall as a guide can be: the rest of the file is not read.
     void endHere() { p_ = end_; }
 
-    static qreal lineWidth(const ParaProps& para) {
-        return minPageWidth - (para.leftIndent + std::max(para.firstIndent, 0)) / twipsPerPixel;
+    qreal lineWidth(const ParaProps& para) const {
+        return pageWidth_ - (para.leftIndent + std::max(para.firstIndent, 0)) / twipsPerPixel;
     }
 
     void flush() {
@@ -731,6 +736,7 @@ class Reader {
     const char* p_;
     const char* end_;
     QTextCursor cursor_;
+    qreal pageWidth_; // where lines wrap at the narrowest
     std::vector<State> stack_;
     int overflow_ = 0;
     int fallbackLeft_ = 0;
@@ -784,7 +790,7 @@ void readRtf(const QByteArray& rtf, QTextDocument& doc) {
         QString text = utf8(rtf);
         if (utf8.hasError())
             text = decodeAnsi(rtf);
-        doc.setPlainText(boundParagraphs(text, pointsOf(doc.defaultFont())));
+        doc.setPlainText(boundParagraphs(text, pointsOf(doc.defaultFont()), textWidth(doc)));
     }
     doc.setUndoRedoEnabled(undo);
 }
