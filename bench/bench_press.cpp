@@ -131,7 +131,7 @@ class ScriptedGame {
             Program::get().unloadSideWindows();
             Program::get().ResumeMain();
         }
-        if (Program::get().g.game_over)
+        if (main->game().g.game_over)
             main->findChild<QAction*>(QStringLiteral("rstart"))->trigger();
         flushed();
     }

@@ -1,14 +1,12 @@
-// "last", the last player's name, as the set-up window reads and writes it: record 1 of 20
-// bytes decoded into the name box without its trailing blanks, and START storing the name box
-// trimmed. The same calls as the window makes, without the window.
+// "last", the last player's name, through the reader the set-up window's load step calls and
+// the writer its START calls, with the name box offering the name read.
 //
 // Input: the file "last".
-#include "blanks.h"
-#include "record_file.h"
+#include "last_name_file.h"
 #include "scratch_file.h"
 
 namespace {
-constexpr int nameLength = 20;
+constexpr int nameLength = LastNameFile::recordLength;
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
@@ -18,26 +16,29 @@ extern "C" int LLVMFuzzerTestOneInput(const unsigned char* data, size_t size) {
     putFile(path, before);
 
     // The load step, and the name box offering the name.
-    const QString lastName = decodeAnsi(RecordFile(path, nameLength).read(1));
+    const QString lastName = LastNameFile::read(path);
     require(lastName.size() == (before.size() >= nameLength ? nameLength : 0),
             "a whole record gives 20 characters, anything less an empty name");
-    const QString offered = trimTrailingBlanks(lastName);
+    const QString offered = LastNameFile::offer(lastName);
 
     // START with the name as offered.
-    const QByteArray record = encodeAnsi(trimBlanks(offered), nameLength);
-    require(record.size() == nameLength, "the stored name has 20 bytes");
-    require(RecordFile(path, nameLength).write(1, record).ok, "a writable file takes the name");
+    const QString stored = LastNameFile::record(offered);
+    require(stored.size() == nameLength, "the stored name has 20 characters");
+    require(LastNameFile::write(path, offered).ok, "a writable file takes the name");
     QByteArray expected = before;
     if (expected.size() < nameLength)
         expected.resize(nameLength);
-    expected.replace(0, nameLength, record);
+    expected.replace(0, nameLength, encodeAnsi(stored, nameLength));
     require(fileBytes(path) == expected, "only the first 20 bytes change");
     if (before.size() >= nameLength && !before.startsWith(' '))
-        require(record == before.left(nameLength), "a name read is stored as it was read");
+        require(expected == before, "a name read is stored as it was read");
+    require(!stored.startsWith(QLatin1Char(' ')) || stored == QString(nameLength, QLatin1Char(' ')),
+            "a stored name starts with a blank only when it is all blanks");
 
     // The next start offers what START stored, and storing it again changes nothing.
-    const QString next = trimTrailingBlanks(decodeAnsi(RecordFile(path, nameLength).read(1)));
-    require(next == trimBlanks(offered), "the next start offers the stored name");
-    require(encodeAnsi(trimBlanks(next), nameLength) == record, "storing it again is the same");
+    const QString next = LastNameFile::read(path);
+    require(next == stored, "the next start reads the stored record");
+    require(LastNameFile::record(LastNameFile::offer(next)) == stored,
+            "storing it again is the same");
     return 0;
 }

@@ -3,12 +3,11 @@
 
 #include "fonts.h"
 #include "game.h"
+#include "popups.h"
 #include "program.h"
 
 Form10::Form10()
-    : FramedPopup({"Form10", QSize(312, 153),
-                   Program::get().g.Gname + QStringLiteral(":") +
-                       QStringLiteral(" You are getting a bit BORING!! we do the samething alot"),
+    : FramedPopup({"Form10", QSize(312, 153), complaintOf(Popup::Form10),
                    gameFont(QStringLiteral("MS Sans Serif"), 12, true), QString()}) {}
 
 void Form10::Command1_Click() {
@@ -16,7 +15,7 @@ void Form10::Command1_Click() {
     // Here the points go first: a lose screen they open is counted, and keeps the main window
     // disabled until its own OK.
     if (Game* game = program.game())
-        game->loseAffection(10);
+        game->popupClosed(Popup::Form10);
     program.ResumeMainIfLast();
     unload();
 }

@@ -15,6 +15,6 @@ void Form4::Command1_Click() {
     program.ResumeMainIfLast();
     // The points go now, so a fall below 1 opens the lose screen over a main window given back.
     if (Game* game = program.game())
-        game->loseAffection(5);
+        game->popupClosed(Popup::Form4);
     unload();
 }

@@ -45,8 +45,7 @@ void Form12::Command2_Click() {
     Program& program = Program::get();
     if (Game* game = program.game()) {
         program.mainWindow()->setEnabled(true);
-        game->Restart(false, program.setup());
-        game->updatestats();
+        game->rstart_Click(program.setup());
         program.ResumeMain();
     }
     unload();

@@ -1,8 +1,9 @@
 // The quick-start guide: "qsguide.rtf" from the working folder, and "Don't show this again".
 #include "guide_window.h"
 
+#include "game.h"
+#include "guide_setting_file.h"
 #include "program.h"
-#include "record_file.h"
 #include "regular_file.h"
 #include "rtf_reader.h"
 
@@ -53,14 +54,10 @@ tute_frm::tute_frm() {
 }
 
 void tute_frm::ok_cmd_Click() {
-    if (dont_show_chk->isChecked()) {
-        ProgramState& g = Program::get().g;
-        g.tute_show = 0;
-        QByteArray record;
-        putInt16(record, 0, g.tute_show);
-        // A setting that cannot be written only means the guide comes again; the guide closes.
-        static_cast<void>(RecordFile(QStringLiteral("tuteshow"), 2).write(1, record));
-    }
+    Game* game = Program::get().game();
+    // A setting that cannot be written only means the guide comes again; the guide closes.
+    if (const auto setting = game ? game->guideClosed(dont_show_chk->isChecked()) : std::nullopt)
+        static_cast<void>(GuideSettingFile::write(QStringLiteral("tuteshow"), *setting));
     if (QWidget* main = Program::get().mainWindow()) {
         main->setEnabled(true);
         main->activateWindow();

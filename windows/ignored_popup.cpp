@@ -3,19 +3,18 @@
 
 #include "fonts.h"
 #include "game.h"
+#include "popups.h"
 #include "program.h"
 
 Form9::Form9()
-    : FramedPopup(
-          {"Form9", QSize(312, 136),
-           Program::get().g.Gname + QStringLiteral(":") +
-               QStringLiteral(" You are IGNORING me!! You only care about work work work..."),
-           gameFont(QStringLiteral("Arial"), 12, true), QStringLiteral("rgb(64, 64, 64)")}) {}
+    : FramedPopup({"Form9", QSize(312, 136), complaintOf(Popup::Form9),
+                   gameFont(QStringLiteral("Arial"), 12, true),
+                   QStringLiteral("rgb(64, 64, 64)")}) {}
 
 void Form9::Command1_Click() {
     Program& program = Program::get();
     program.ResumeMainIfLast();
     if (Game* game = program.game())
-        game->loseAffection(10);
+        game->popupClosed(Popup::Form9);
     unload();
 }

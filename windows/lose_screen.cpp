@@ -11,9 +11,8 @@ Form8::Form8()
                                   "after all."),
                    gameFont(QStringLiteral("Arial"), 12, true),
                    QStringLiteral("rgb(64, 64, 64)")}) {
-    // Whichever way the game was lost, the sigh comes with the screen.
     if (Game* game = Program::get().game())
-        game->PlayWav(QStringLiteral("sigh_m.wav"));
+        game->loseScreenLoaded();
 }
 
 void Form8::Command1_Click() {

@@ -4,13 +4,13 @@
 #include "about_box.h"
 #include "caption_frame.h"
 #include "fonts.h"
+#include "guide_setting_file.h"
 #include "guide_window.h"
 #include "line_break.h"
 #include "main_window_places.h"
 #include "pictures.h"
 #include "popups.h"
 #include "program.h"
-#include "record_file.h"
 #include "setup_window.h"
 #include "shell.h"
 #include "side_window.h"
@@ -519,19 +519,12 @@ void Form1::about_Click() {
 // ---- Window events ------------------------------------------------------------------------
 
 void Form1::Form_Activate() {
-    ProgramState& g = Program::get().g;
-    if (g.tute_checked == 1)
-        return;
-    // A setting that cannot be opened or read counts as 0.
-    const RecordFile file(QStringLiteral("tuteshow"), 2);
-    const QByteArray record = file.read(1);
-    if (!record.isEmpty())
-        g.tute_show = getInt16(record, 0);
-    if (g.tute_show == 1) {
+    const bool guideDue =
+        game_.guideDueAtStart([] { return GuideSettingFile::read(QStringLiteral("tuteshow")); });
+    if (guideDue) {
         setEnabled(false);
         Program::get().load<tute_frm>()->show();
     }
-    g.tute_checked = 1;
 }
 
 void Form1::Form_Resize() {

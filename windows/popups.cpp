@@ -4,6 +4,7 @@
 #include "bored_popup.h"
 #include "cat_popup.h"
 #include "found_money_popup.h"
+#include "game.h"
 #include "game_over_window.h"
 #include "ignored_popup.h"
 #include "lose_screen.h"
@@ -37,6 +38,11 @@ SideWindow* loadPopup(Popup which) {
         return program.load<Form12>();
     }
     return nullptr;
+}
+
+QString complaintOf(Popup which) {
+    const Game* game = Program::get().game();
+    return game ? game->complaint(which) : QString();
 }
 
 void setWinLabel(WinLabel which, const QString& text) {

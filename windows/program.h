@@ -21,9 +21,10 @@ class Program {
   public:
     static Program& get();
 
-    ProgramState g; // the program-wide variables of the game
     // The top-20 table outlives its window: a slot the file leaves empty keeps what it held.
-    ScoreTable recs;
+    ScoreTable& scoreTable() { return recs; }
+    // The game the win screen's OK marked new, once, for the table to take in.
+    std::optional<NewScore> takeNewScore() { return ::takeNewScore(g); }
 
     Dice& dice() { return *dice_; }
     void setDice(std::unique_ptr<Dice> dice); // tests script the draws; nullptr: the real one
@@ -82,6 +83,12 @@ class Program {
     bool quitWithLastWindow = false;
 
   private:
+    friend class Form1;      // its game plays on the program-wide variables
+    friend class WindowTest; // the window tests set them as a game would
+
+    ProgramState g; // the program-wide variables of the game
+    ScoreTable recs;
+
     Program();
     void quitWhenNoWindowIsLeft();
 

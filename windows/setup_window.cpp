@@ -1,12 +1,11 @@
 // The set-up window and the desktop check.
 #include "setup_window.h"
 
-#include "blanks.h"
 #include "caption_frame.h"
-#include "numbers.h"
+#include "last_name_file.h"
 #include "pictures.h"
+#include "point_pool.h"
 #include "program.h"
-#include "record_file.h"
 #include "shell.h"
 
 #include <QCloseEvent>
@@ -19,9 +18,6 @@
 
 namespace {
 const QString lastFile = QStringLiteral("last");
-constexpr int nameLength = 20;
-constexpr int pool = 150;
-
 } // namespace
 
 void CheckDesktop(QWidget* owner) {
@@ -67,7 +63,7 @@ void Form2::buildNameBox() {
     name_txt = new QLineEdit(frame1);
     name_txt->setObjectName(QStringLiteral("name_txt"));
     name_txt->setGeometry(10, 24, 380, 24);
-    name_txt->setMaxLength(nameLength);
+    name_txt->setMaxLength(LastNameFile::recordLength);
 }
 
 // The three sliders, each between its two pictures, below the plea for honesty.
@@ -156,13 +152,12 @@ void Form2::Form_Load() {
     points_left = 0;
     CheckDesktop(this);
     // A file that cannot be opened or read simply offers no name.
-    const RecordFile file(lastFile, nameLength);
-    last_name = decodeAnsi(file.read(1));
+    last_name = LastNameFile::read(lastFile);
     offerLastName();
 }
 
 void Form2::offerLastName() {
-    const QString offered = trimTrailingBlanks(last_name);
+    const QString offered = LastNameFile::offer(last_name);
     name_txt->setText(offered);
     name_txt->setSelection(0, static_cast<int>(offered.size()));
 }
@@ -198,37 +193,35 @@ void Form2::Command1_Click() {
     QWidget* main = Program::get().mainWindow();
     main->activateWindow();
     main->setFocus();
-    const QByteArray record = encodeAnsi(trimBlanks(name_txt->text()), nameLength);
-    last_name = decodeAnsi(record);
+    last_name = LastNameFile::record(name_txt->text());
     // A name that cannot be saved is simply not offered next time; the old one stays whole.
-    static_cast<void>(RecordFile(lastFile, nameLength).write(1, record));
+    static_cast<void>(LastNameFile::write(lastFile, name_txt->text()));
 }
 
 void Form2::looks_sld_Scroll() {
-    sharePool(smart_sld, luck_sld);
+    sharePool(Slider::looks);
 }
 void Form2::smart_sld_Scroll() {
-    sharePool(looks_sld, luck_sld);
+    sharePool(Slider::smart);
 }
 void Form2::luck_sld_Scroll() {
-    sharePool(smart_sld, looks_sld);
+    sharePool(Slider::luck);
 }
 
-void Form2::sharePool(QSlider* first, QSlider* second) {
+void Form2::sharePool(Slider moved) {
     if (correcting_)
         return; // the corrections below are no moves of the player
-    const int total = looks_sld->value() + smart_sld->value() + luck_sld->value();
-    points_left = sat16(pool - total);
-    if (points_left >= 0) {
+    QSlider* const sliders[] = {looks_sld, smart_sld, luck_sld};
+    const PoolMove move =
+        sliderMoved({looks_sld->value(), smart_sld->value(), luck_sld->value()}, moved);
+    points_left = move.points_left;
+    if (!move.overdrawn) {
         points->setText(QStringLiteral("Points Left:%1").arg(points_left));
         return;
     }
-    const int excess = total - pool;
-    const int half = static_cast<int>(roundHalfEven(excess / 2.0));
-    // A slider stops at 0: the part of a correction that does not fit is dropped.
     correcting_ = true;
-    first->setValue(first->value() - half);
-    second->setValue(second->value() - half);
+    for (Slider s : move.corrected)
+        sliders[static_cast<int>(s)]->setValue(move.values[static_cast<std::size_t>(s)]);
     correcting_ = false;
 }
 

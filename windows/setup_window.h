@@ -1,6 +1,7 @@
 // Form2, the set-up window: the player's name and the 150 points over looks, smarts and luck.
 #pragma once
 
+#include "point_pool.h"
 #include "state.h"
 
 #include <QWidget>
@@ -47,7 +48,7 @@ class Form2 : public QWidget {
     void smart_sld_Scroll();
     void luck_sld_Scroll();
     // The point pool after a move: the label, or the two corrections in their order.
-    void sharePool(QSlider* first, QSlider* second);
+    void sharePool(Slider moved);
     void offerLastName();
 
     // The window's own variables; each load sets them again.

@@ -100,12 +100,12 @@ void Form5::buildButtons() {
 
 void Form5::Form_Load() {
     Program& program = Program::get();
-    const ProgramState& g = program.g;
-    ScoreTable& table = program.recs;
+    ScoreTable& table = program.scoreTable();
     table.LoadScores(scoresFile);
-    if (g.new_score)
-        table.enterWin(g.win_name, g.win_score, g.win_days, g.win_spent);
-    const bool won = g.new_score;
+    newScore_ = program.takeNewScore();
+    if (newScore_)
+        table.enterWin(newScore_->name, newScore_->score, newScore_->days, newScore_->spent);
+    const bool won = newScore_.has_value();
     table.SortScores();
     FillGrid();
     // A table that cannot be written is shown all the same; the player hears why once the
@@ -150,7 +150,7 @@ void Form5::FillGrid() {
         Score_list->setHorizontalHeaderItem(column, item);
     }
 
-    const ScoreTable& table = Program::get().recs;
+    const ScoreTable& table = Program::get().scoreTable();
     for (int i = 1; i <= 20; ++i) {
         const ScoreRec& rec = table.recs[i];
         if (!(rec.score > 0))
@@ -168,17 +168,15 @@ void Form5::FillGrid() {
 }
 
 void Form5::HighlightNew() {
-    ProgramState& g = Program::get().g;
-    if (!g.new_score)
+    if (!newScore_)
         return;
-    const ScoreTable& table = Program::get().recs;
+    const ScoreTable& table = Program::get().scoreTable();
     for (int i = 1; i <= 20; ++i) {
-        if (!table.isNewEntry(i, g.win_name, g.win_score))
+        if (!table.isNewEntry(i, newScore_->name, newScore_->score))
             continue;
         for (int column = 0; column < 5; ++column)
             Score_list->item(i - 1, column)->setForeground(QColor(255, 0, 0));
     }
-    g.new_score = false;
 }
 
 void Form5::Command1_Click() {

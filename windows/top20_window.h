@@ -2,6 +2,9 @@
 #pragma once
 
 #include "side_window.h"
+#include "state.h"
+
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -29,6 +32,9 @@ class Form5 : public SideWindow {
     void buildGrid();
     void buildButtons();
     void Form_Load();
+
+    // The won game this opening took in, which its grid shows in red.
+    std::optional<NewScore> newScore_;
 
     // Why the table just shown is not in the file; told once, after the window is shown.
     QString unsavedReason_;

@@ -74,10 +74,8 @@ Form3::Form3() {
     playAnimation(Gif89a1, QStringLiteral("couple_kiss.gif"));
     playAnimation(Gif89a2, QStringLiteral("hearts.gif"));
     playAnimation(Gif89a3, QStringLiteral("hearts.gif"));
-    Label2->setText(QStringLiteral("OHH ... ") + Program::get().g.Pname +
-                    QStringLiteral(" I Love you!!!"));
     if (Game* game = Program::get().game())
-        game->PlayWav(QStringLiteral("kiss.wav"));
+        Label2->setText(game->winScreenLoaded());
 }
 
 void Form3::setLabel1(const QString& text) {
@@ -88,7 +86,8 @@ void Form3::Command1_Click() {
     // The table takes the record in as new; its OK gives the main window back, so that stays
     // disabled until then.
     Program& program = Program::get();
-    program.g.new_score = true;
+    if (Game* game = program.game())
+        game->winScreenClosed();
     program.load<Form5>()->show();
     unload();
 }

@@ -12,10 +12,3 @@ inline QString trimBlanks(const QString& text) {
         --last;
     return text.mid(first, last - first);
 }
-
-inline QString trimTrailingBlanks(const QString& text) {
-    qsizetype last = text.size();
-    while (last > 0 && text.at(last - 1) == QLatin1Char(' '))
-        --last;
-    return text.left(last);
-}

@@ -5,6 +5,9 @@
 #include "screen.h"
 #include "state.h"
 
+#include <functional>
+#include <optional>
+
 // List titles: the caption of the list frame names the current action.
 namespace titles {
 inline const QString gifts = QStringLiteral("Things to Get");
@@ -44,8 +47,6 @@ class Game {
 
     // The heart meter, which wins and loses the game.
     void display_heart(i16 hr);
-    // The affection that pop-up OKs take: the cat 5, a complaint 10.
-    void loseAffection(i16 points);
 
     // Money, days and the interruptions.
     void AddMoney(i16 amount);
@@ -67,10 +68,30 @@ class Game {
     void PlayWav(const QString& fileName);
     void sndenable_Click(bool checkMarkSet); // the mark as it stood before the click
 
-    // The menu's Play Again: the same woman again.
+    // Play Again, of the menu and of the game-over window: the same woman again.
     void rstart_Click(const PlayerSetup& setup);
 
+    // What the side windows report. A pop-up's OK: what it costs her (the cat 5, a complaint
+    // 10), judged by the heart meter.
+    void popupClosed(Popup which);
+    // Her complaint that a complaint pop-up's load step writes: her name in front.
+    QString complaint(Popup which) const;
+    // The win screen's load step: the kiss, and her love line for him.
+    QString winScreenLoaded();
+    // The win screen's OK: the won game goes into the top-20 table as new.
+    void winScreenClosed();
+    // The lose screen's load step: her sigh.
+    void loseScreenLoaded();
+    // The main window's activation: whether the guide opens over it. Only the first of a run
+    // looks, at the setting that readSetting gives; one that cannot be read counts as 0.
+    bool guideDueAtStart(const std::function<std::optional<i16>()>& readSetting);
+    // The guide's OK: with "Don't show this again" ticked the setting becomes 0, and is what
+    // the guide stores; otherwise nothing is stored.
+    std::optional<i16> guideClosed(bool dontShowAgain);
+
   private:
+    // Her affection falls by the points, and the meter shows and judges it.
+    void loseAffection(i16 points);
     void setTalk(const QString& text);
     void setList(const QStringList& rows);
     void message(const QString& text); // the message pop-up Form11 with its text

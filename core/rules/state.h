@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 // What every window shares; one instance for the whole run, zero, empty or false at start.
 struct ProgramState {
@@ -24,6 +25,16 @@ struct ProgramState {
     i16 tute_show = 0;
     i16 tute_checked = 0;
 };
+
+// The game the win screen's OK marked new, as the top-20 table takes it in.
+struct NewScore {
+    QString name;
+    double score = 0;
+    i16 days = 0;
+    qint64 spent = 0; // whole dollars times 10 000
+};
+// The winning record while it is marked new; the mark goes with it, so a table takes it once.
+std::optional<NewScore> takeNewScore(ProgramState& g);
 
 // What the set-up window hands to every new game: the name box and the three sliders.
 struct PlayerSetup {

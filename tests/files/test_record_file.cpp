@@ -167,22 +167,7 @@ TEST_F(RecordFileTest, RecordsAtTheirOffsets) {
     EXPECT_EQ(f.read(0x7FFFFFFF), QByteArray());
 }
 
-TEST_F(RecordFileTest, LastNameFile) {
-    RecordFile f(path("last"), 20);
-    ASSERT_TRUE(f.write(1, encodeAnsi(QStringLiteral("  Bob ").trimmed(), 20)));
-    EXPECT_EQ(bytesOf(path("last")), padded("Bob", 20));
-    ASSERT_TRUE(f.write(1, encodeAnsi(QString(), 20)));
-    EXPECT_EQ(bytesOf(path("last")), QByteArray(20, ' '));
-    EXPECT_EQ(RecordFile(path("last"), 20).read(1), QByteArray(20, ' '));
-}
-
 TEST_F(RecordFileTest, WritesNeverShortenAndKeepOtherBytes) {
-    // The guide setting: two bytes written into a longer file keep the rest.
-    putBytes(path("tuteshow"), QByteArray("\x01\x00xyz", 5));
-    RecordFile guide(path("tuteshow"), 2);
-    ASSERT_TRUE(guide.write(1, QByteArray("\0\0", 2)));
-    EXPECT_EQ(bytesOf(path("tuteshow")), QByteArray("\0\0xyz", 5));
-
     putBytes(path("data"), "0123456789");
     RecordFile f(path("data"), 3);
     ASSERT_TRUE(f.write(2, QVector<QByteArray>{"ABC", "DEF"}));

@@ -434,7 +434,7 @@ TEST_P(TallGuide, IsLaidOutNoTallerThanTheHeightAndShowsTheStartOfItsText) {
     expectEndsWithin(30, [&c] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         int argc = 1;
-        char name[] = "file_tests";
+        char name[] = "guide_file_tests";
         char* argv[] = {name, nullptr};
         const QGuiApplication app(argc, argv);
         QTextDocument doc;

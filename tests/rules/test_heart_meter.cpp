@@ -94,16 +94,3 @@ TEST_F(HeartMeter, TheMeterShowsTheArgumentTheVerdictTheState) {
     EXPECT_TRUE(screen.popups.isEmpty());
     EXPECT_FALSE(program.game_over);
 }
-
-TEST_F(HeartMeter, LosingAffectionRedrawsAndJudges) {
-    program.heartrate = 5;
-    game.loseAffection(5); // the cat
-    EXPECT_EQ(program.heartrate, 0);
-    EXPECT_EQ(screen.heartNumber, "0");
-    EXPECT_EQ(screen.popups, QStringList{"Form8"});
-
-    program.heartrate = -32760; // far below, after the game is over: stops at the limit
-    game.loseAffection(10);
-    EXPECT_EQ(program.heartrate, -32768);
-    EXPECT_EQ(screen.popups, QStringList{"Form8"});
-}

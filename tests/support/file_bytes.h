@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -26,3 +27,10 @@ inline void putPipe(const QString& path) {
     QFile::remove(path);
     ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0) << path.toStdString();
 }
+
+// A file of that name in a folder of the test's own, gone with the test.
+struct ScratchFile {
+    explicit ScratchFile(const QString& name) : path(dir.filePath(name)) {}
+    QTemporaryDir dir;
+    const QString path;
+};

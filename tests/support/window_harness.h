@@ -94,6 +94,9 @@ class WindowTest : public ::testing::Test {
         QDir::setCurrent(previousDir);
     }
 
+    // The program-wide variables, as the running game has them.
+    static ProgramState& state() { return Program::get().g; }
+
   public:
     // Lets deferred deletes and queued calls run.
     static void settle() {

@@ -31,7 +31,7 @@ TEST_F(FocusAfterPopup, ThePopupsOkMakesTheMainWindowActive) {
          }},
         {"Form12",
          [](Form1* main) {
-             Program::get().g.game_over = true;
+             state().game_over = true;
              click(main->Command[5]);
          }},
     };

@@ -79,7 +79,7 @@ TEST_P(GuideSetting, DecidesTheGuideAtTheFirstStartAndItsOkStoresTheTick) {
         writeFile(settingFile, *c.before);
     Form1* main = start();
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(Program::get().g.tute_checked, 1);
+    EXPECT_EQ(state().tute_checked, 1);
 
     tute_frm* guide = Program::get().find<tute_frm>();
     ASSERT_EQ(guide != nullptr, c.guideOpens);
@@ -88,13 +88,13 @@ TEST_P(GuideSetting, DecidesTheGuideAtTheFirstStartAndItsOkStoresTheTick) {
         EXPECT_TRUE(guide->dont_show_chk->isVisible());
         EXPECT_FALSE(guide->dont_show_chk->isChecked());
         EXPECT_FALSE(main->isEnabled());
-        EXPECT_EQ(Program::get().g.tute_show, 1);
+        EXPECT_EQ(state().tute_show, 1);
         if (c.tick)
             click(guide->dont_show_chk);
         EXPECT_EQ(guide->dont_show_chk->isChecked(), c.tick);
         click(guide->ok_cmd);
         EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
-        EXPECT_EQ(Program::get().g.tute_show, c.tick ? 0 : 1);
+        EXPECT_EQ(state().tute_show, c.tick ? 0 : 1);
     }
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(readFile(settingFile), c.after);
@@ -137,7 +137,7 @@ TEST_F(GuideTest, OpensAtTheFirstStartOfTheRunOnlyNotAfterStartNewGame) {
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
     EXPECT_TRUE(next->isEnabled());
-    EXPECT_EQ(Program::get().g.tute_checked, 1);
+    EXPECT_EQ(state().tute_checked, 1);
 }
 
 TEST_F(GuideTest, FromTheHelpMenuItHasNoCheckBoxAndTheMainWindowStaysUsable) {

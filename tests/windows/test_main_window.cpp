@@ -41,8 +41,8 @@ TEST_F(MainWindow, StartShowsAFreshGame) {
     EXPECT_EQ(main->looksSTAT->value(), 50);
     EXPECT_EQ(main->brainsSTAT->value(), 50);
     EXPECT_EQ(main->luckSTAT->value(), 50);
-    EXPECT_EQ(Program::get().g.Gname, "Lisa");
-    EXPECT_EQ(Program::get().g.date_needed, 25);
+    EXPECT_EQ(state().Gname, "Lisa");
+    EXPECT_EQ(state().date_needed, 25);
     EXPECT_EQ(dice->asked(), (std::vector<int>{11, 10, 15}));
     EXPECT_TRUE(main->sndenable->isChecked());
 }
@@ -68,7 +68,7 @@ TEST_F(MainWindow, EachActionButtonOpensItsList) {
     Form1* main = start();
     ASSERT_NE(main, nullptr);
     // She says yes to a date once her affection reaches what she needs.
-    Program::get().g.heartrate = 30;
+    state().heartrate = 30;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         if (c.button == 3) {

@@ -48,20 +48,20 @@ TEST_F(Menus, PlayAgainInTheMiddleOfAGameKeepsHer) {
     const QString face = main->Picture7->toolTip();
     click(main->Command[2]);
     main->sndenable->trigger(); // sounds off
-    Program::get().g.said_yes = true;
+    state().said_yes = true;
     main->Command[3]->setEnabled(true);
     dice->push(9); // date_needed 29
     menuItem(main, "rstart")->trigger();
     settle();
-    EXPECT_EQ(Program::get().g.Gname, "Julia");
-    EXPECT_EQ(Program::get().g.date_needed, 29);
+    EXPECT_EQ(state().Gname, "Julia");
+    EXPECT_EQ(state().date_needed, 29);
     EXPECT_EQ(main->Picture7->toolTip(), face);
     EXPECT_EQ(main->money_lbl->text(), "Bank Balance: $50");
     EXPECT_EQ(main->days_lbl->text(), "Day 1");
     EXPECT_EQ(main->heart_rate->text(), "10");
     EXPECT_FALSE(main->Command[3]->isEnabled());
     EXPECT_TRUE(main->sndenable->isChecked());
-    EXPECT_TRUE(Program::get().g.snd_on);
+    EXPECT_TRUE(state().snd_on);
 }
 
 TEST_F(Menus, StartNewGameOpensAFreshSetupWindow) {
@@ -80,7 +80,7 @@ TEST_F(Menus, StartNewGameOpensAFreshSetupWindow) {
     // START draws a new woman again.
     Form1* next = start("Bob", 5, 10);
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(Program::get().g.Gname, "Naomi");
+    EXPECT_EQ(state().Gname, "Naomi");
 }
 
 TEST_F(Menus, ExitEndsTheProgramAtOnce) {
@@ -119,7 +119,7 @@ TEST_F(Menus, GuideSettingIsReadOnceAtTheFirstActivation) {
         tute_frm* guide = Program::get().find<tute_frm>();
         EXPECT_EQ(guide != nullptr, c.guide);
         EXPECT_EQ(main->isEnabled(), !c.guide);
-        EXPECT_EQ(Program::get().g.tute_checked, 1);
+        EXPECT_EQ(state().tute_checked, 1);
         // A missing setting is left behind empty; an existing one is never changed by reading.
         QFile f("tuteshow");
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -167,7 +167,7 @@ TEST_F(Menus, TheDesktopCannotCloseTheMainWindowWhileASideWindowHoldsIt) {
         Form1* main = start("Bob");
         ASSERT_NE(main, nullptr);
         if (c.win) {
-            Program::get().g.heartrate = 100;
+            state().heartrate = 100;
             main->game().display_heart(100);
             settle();
             ASSERT_FALSE(main->isEnabled());

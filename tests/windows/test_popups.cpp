@@ -70,7 +70,7 @@ const QString monthText =
 class PopupTest : public WindowTest {
   protected:
     Form1* main = nullptr;
-    ProgramState& g = Program::get().g;
+    ProgramState& g = state();
 
     void SetUp() override {
         WindowTest::SetUp();

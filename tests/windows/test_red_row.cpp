@@ -37,7 +37,7 @@ class RedRow : public WindowTest {
         EXPECT_NE(main, nullptr);
         if (!main)
             return nullptr;
-        Program::get().g.heartrate = 99;
+        state().heartrate = 99;
         click(main->Command[2]);
         clickRow(main->Do_List, 0);
         click(main->cmd_ok);
@@ -65,7 +65,7 @@ void writeScores(std::initializer_list<std::pair<const char*, double>> entries) 
 
 TEST_F(RedRow, TheNameBoxTakesTwentyCharactersAndSuchANameIsRedInTheTable) {
     Form5* table = winWithTypedName(QStringLiteral("Bartholomew FitzroyXYZ"));
-    EXPECT_EQ(Program::get().g.Pname, QStringLiteral("Bartholomew FitzroyX"));
+    EXPECT_EQ(state().Pname, QStringLiteral("Bartholomew FitzroyX"));
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(shownNames(table->Score_list), QStringList{"Bartholomew FitzroyX*"});
 }

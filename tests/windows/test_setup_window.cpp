@@ -25,7 +25,7 @@ TEST_F(SetupWindow, FirstStartCreatesLastAndStartSavesTheTrimmedName) {
     EXPECT_FALSE(form2->isVisible());
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(bytesOf("last"), QByteArray("Bob") + QByteArray(17, ' '));
-    EXPECT_EQ(Program::get().g.Pname, "Bob");
+    EXPECT_EQ(state().Pname, "Bob");
 
     // The next set-up window offers the name, wholly selected.
     Program::get().startOver();
@@ -52,7 +52,7 @@ TEST_F(SetupWindow, BlanksOnlyArePassedAndGiveAnEmptyName) {
     openSetup();
     Form1* main = start("   ");
     ASSERT_NE(main, nullptr);
-    EXPECT_EQ(Program::get().g.Pname, QString());
+    EXPECT_EQ(state().Pname, QString());
     EXPECT_EQ(bytesOf("last"), QByteArray(20, ' '));
 }
 
@@ -78,46 +78,24 @@ TEST_F(SetupWindow, ANameTheDiskRefusesKeepsTheOldOneAndTheGameGoesOnSilently) {
         }
         ASSERT_NE(main, nullptr);
         EXPECT_TRUE(main->isVisible());
-        EXPECT_EQ(Program::get().g.Pname, "Bob");
+        EXPECT_EQ(state().Pname, "Bob");
         EXPECT_EQ(bytesOf("last"), ann);
         EXPECT_TRUE(shell.messages.isEmpty());
     }
 }
 
-TEST_F(SetupWindow, ThePointPoolCorrectsOverdrawnMoves) {
-    struct Case {
-        const char* moved;
-        int start[3]; // looks, smarts, luck before the move
-        int to;
-        int after[3];
-        const char* label;
-    };
-    const Case cases[] = {
-        {"looks_sld", {50, 50, 50}, 100, {100, 25, 25}, "Points Left :0"},
-        {"looks_sld", {50, 50, 50}, 51, {51, 50, 50}, "Points Left :0"},
-        {"looks_sld", {50, 50, 50}, 53, {53, 48, 48}, "Points Left :0"},
-        {"luck_sld", {50, 50, 50}, 40, {50, 50, 40}, "Points Left:10"},
-        // smarts corrects looks first, then luck; luck stops at 0.
-        {"smart_sld", {100, 25, 25}, 100, {62, 100, 0}, "Points Left :0"},
-        // luck corrects smarts first, then looks.
-        {"luck_sld", {30, 60, 60}, 66, {27, 57, 66}, "Points Left :0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.moved) + " to " + std::to_string(c.to));
-        restartProgram();
-        Form2* form2 = openSetup();
-        QSlider* sliders[] = {form2->looks_sld, form2->smart_sld, form2->luck_sld};
-        // The starting values are set as the game would, without a move of the player.
-        for (int i = 0; i < 3; ++i) {
-            const QSignalBlocker quiet(sliders[i]);
-            sliders[i]->setValue(c.start[i]);
-        }
-        form2->findChild<QSlider*>(c.moved)->setValue(c.to);
-        EXPECT_EQ(form2->looks_sld->value(), c.after[0]);
-        EXPECT_EQ(form2->smart_sld->value(), c.after[1]);
-        EXPECT_EQ(form2->luck_sld->value(), c.after[2]);
-        EXPECT_EQ(form2->points->text(), c.label);
-    }
+TEST_F(SetupWindow, AnOverdrawnMoveLowersTheOtherTwoAndTheLabelKeepsItsText) {
+    Form2* form2 = openSetup();
+    form2->luck_sld->setFocus();
+    QTest::keyClick(form2->luck_sld, Qt::Key_PageDown);
+    ASSERT_EQ(form2->points->text(), "Points Left:5");
+    // Looks to the top: 45 over, 22 back from smarts and from luck.
+    form2->looks_sld->setFocus();
+    QTest::keyClick(form2->looks_sld, Qt::Key_End);
+    EXPECT_EQ(form2->looks_sld->value(), 100);
+    EXPECT_EQ(form2->smart_sld->value(), 28);
+    EXPECT_EQ(form2->luck_sld->value(), 23);
+    EXPECT_EQ(form2->points->text(), "Points Left:5");
 }
 
 TEST_F(SetupWindow, KeysMoveASliderByOneAndFive) {

@@ -118,7 +118,7 @@ TEST_F(Speakers, TheCatHoldsTheGameAndAClickMeanwhileIsNotCarriedOut) {
     shell.folder = work.path();
     Form1* main = start();
     ASSERT_NE(main, nullptr);
-    Program::get().g.heartrate = 30; // she accepts a date
+    state().heartrate = 30; // she accepts a date
     click(main->Command[2]);
     click(main->ask_out_cmd);
     ASSERT_TRUE(main->Command[3]->isEnabled());
@@ -175,11 +175,11 @@ TEST_F(Speakers, TheSoundsMenuSwitchesSoundsOffAndBackOn) {
     ASSERT_TRUE(main->sndenable->isChecked());
     main->sndenable->trigger();
     EXPECT_FALSE(main->sndenable->isChecked());
-    EXPECT_FALSE(Program::get().g.snd_on);
+    EXPECT_FALSE(state().snd_on);
     sound.played.clear();
     click(main->Command[2]); // a call plays its ring only with sounds on
     EXPECT_TRUE(sound.played.isEmpty());
     main->sndenable->trigger();
     EXPECT_TRUE(main->sndenable->isChecked());
-    EXPECT_TRUE(Program::get().g.snd_on);
+    EXPECT_TRUE(state().snd_on);
 }

@@ -77,7 +77,7 @@ class Top20Test : public WindowTest {
     // The win screen's hand-over: the winning record marked new, the main window still
     // disabled, the table loaded and shown.
     Form5* openAfterWin(const QString& name, double score, qint16 days, qint64 spent) {
-        ProgramState& g = Program::get().g;
+        ProgramState& g = state();
         if (Form1* main = Program::get().form1())
             main->setEnabled(false);
         g.win_name = name;
@@ -117,7 +117,7 @@ TEST_F(Top20Test, TheFirstWinWithNoScoreFileIsOneRedRowAndTwentyOneRecords) {
         for (int column = 0; column < 5; ++column)
             EXPECT_EQ(table->Score_list->item(row, column), nullptr) << row << "," << column;
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Bob"));
-    EXPECT_FALSE(Program::get().g.new_score);
+    EXPECT_FALSE(state().new_score);
     EXPECT_FALSE(main->isEnabled());
     EXPECT_TRUE(shell.messages.isEmpty());
 
@@ -225,7 +225,7 @@ TEST_P(Top20NewScore, IsSortedInAndHighlighted) {
     Form5* table = openAfterWin(QString::fromLatin1(c.win.name), c.win.score, 12, 2000000);
     EXPECT_EQ(shownRows(table->Score_list), c.shown);
     EXPECT_EQ(table->Label1->text(), c.shown.front().name);
-    EXPECT_FALSE(Program::get().g.new_score);
+    EXPECT_FALSE(state().new_score);
     EXPECT_EQ(recordInFile(21).score, c.record21);
     EXPECT_EQ(QFileInfo(QStringLiteral("Scores")).size(), 798);
 }
@@ -248,7 +248,7 @@ TEST_F(Top20Test, FromTheMenuNothingIsRedAndEqualOlderEntriesSwapAtEachOpening) 
         EXPECT_TRUE(table->isVisible());
         EXPECT_FALSE(main->isEnabled());
         EXPECT_EQ(shownRows(table->Score_list), expected);
-        EXPECT_FALSE(Program::get().g.new_score);
+        EXPECT_FALSE(state().new_score);
         // The file is rewritten in the order shown.
         EXPECT_EQ(recordInFile(1).name.trimmed(), expected[0].name);
         EXPECT_EQ(recordInFile(2).name.trimmed(), expected[1].name);
@@ -295,7 +295,7 @@ TEST_F(Top20Test, PlayAgainOpensAFreshSetUpWindowWithTheFocusInTheNameBox) {
     Form1* next = start(QStringLiteral("Bob"));
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(next->isEnabled());
-    EXPECT_FALSE(Program::get().g.game_over);
+    EXPECT_FALSE(state().game_over);
 }
 
 TEST_F(Top20Test, TheTableOutlivesTheWindowWhenTheFileIsDeleted) {

@@ -72,7 +72,7 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     // 69 moves: 66 visits to the gift shop and 3 purchases.
     EXPECT_EQ(game.m.moves, 69);
     EXPECT_EQ(win->score->text(), "Your Score : 32938");
-    EXPECT_TRUE(Program::get().g.game_over);
+    EXPECT_TRUE(state().game_over);
     EXPECT_TRUE(sound.played.contains("kiss.wav"));
 
     // The table takes the new record in red and keeps it in the score file.
@@ -95,7 +95,7 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     Form12* over = opened<Form12>();
     ASSERT_NE(over, nullptr);
     click(over->Command2); // Play Again: the same woman
-    EXPECT_EQ(Program::get().g.Gname, "Anna");
+    EXPECT_EQ(state().Gname, "Anna");
     EXPECT_EQ(main->days_lbl->text(), "Day 1");
     EXPECT_EQ(main->heart_rate->text(), "10");
     EXPECT_TRUE(main->isEnabled());
@@ -141,5 +141,5 @@ TEST_F(WholeGame, TheMonthRunsOutAtTheJobBoard) {
     EXPECT_EQ(lost->Label1->text(),
               " Hey Pal! you've been at it for a month. I think you should give up!!!");
     EXPECT_EQ(main->days_lbl->text(), "Day 30");
-    EXPECT_TRUE(Program::get().g.game_over);
+    EXPECT_TRUE(state().game_over);
 }

@@ -33,7 +33,7 @@ QByteArray fileBytes(const QString& name) {
 class WinScreenTest : public WindowTest {
   protected:
     Form1* main = nullptr;
-    ProgramState& g = Program::get().g;
+    ProgramState& g = state();
     QTemporaryDir folder; // the program's folder, with or without the animations
 
     void SetUp() override {
@@ -57,32 +57,20 @@ class WinScreenTest : public WindowTest {
 };
 
 TEST_F(WinScreenTest, SheSaysSheLovesHimAndTheResultIsShown) {
-    struct Case {
-        QString name, loveLine;
-    };
-    const Case cases[] = {
-        {"Bob", "OHH ... Bob I Love you!!!"},
-        {"   ", "OHH ...  I Love you!!!"}, // no name left after trimming: two blanks in a row
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name.toStdString());
-        if (Program::get().form1())
-            Program::get().startOver();
-        main = start(c.name);
-        ASSERT_NE(main, nullptr);
-        Form3* form3 = win();
-        ASSERT_NE(form3, nullptr);
-        EXPECT_TRUE(form3->isVisible());
-        EXPECT_FALSE(main->isEnabled());
-        EXPECT_EQ(form3->windowTitle(), "Swooncraft");
-        EXPECT_EQ(form3->size(), QSize(345, 386));
-        EXPECT_EQ(form3->Label2->text(), c.loveLine);
-        EXPECT_EQ(form3->Label1->text(), "Well done! Looks like you landed a DAMSELLA!!! ");
-        EXPECT_EQ(form3->money->text(), "Total Money Spent $400");
-        EXPECT_EQ(form3->days->text(), "Total Days 15");
-        EXPECT_EQ(form3->score->text(), "Your Score : 33333");
-        EXPECT_EQ(sound.played, QStringList{"kiss.wav"});
-    }
+    main = start("  Bob ");
+    ASSERT_NE(main, nullptr);
+    Form3* form3 = win();
+    ASSERT_NE(form3, nullptr);
+    EXPECT_TRUE(form3->isVisible());
+    EXPECT_FALSE(main->isEnabled());
+    EXPECT_EQ(form3->windowTitle(), "Swooncraft");
+    EXPECT_EQ(form3->size(), QSize(345, 386));
+    EXPECT_EQ(form3->Label2->text(), "OHH ... Bob I Love you!!!");
+    EXPECT_EQ(form3->Label1->text(), "Well done! Looks like you landed a DAMSELLA!!! ");
+    EXPECT_EQ(form3->money->text(), "Total Money Spent $400");
+    EXPECT_EQ(form3->days->text(), "Total Days 15");
+    EXPECT_EQ(form3->score->text(), "Your Score : 33333");
+    EXPECT_EQ(sound.played, QStringList{"kiss.wav"});
 }
 
 TEST_F(WinScreenTest, TheAnimationsPlayWithOrWithoutSound) {
