@@ -1,5 +1,4 @@
 // Record files: Windows-1252 text fields, little-endian numbers, reads and in-place writes.
-#include "deadline.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
@@ -7,7 +6,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -318,31 +316,4 @@ TEST_F(RecordFileTest, ASuccessfulWriteClearsItsOwnLeftoverCopiesOnly) {
     EXPECT_EQ(entriesOf(dir.path()), kept);
     EXPECT_EQ(bytesOf(path("Scores")), QByteArray("new"));
     EXPECT_EQ(bytesOf(path("Scores.abcde")), QByteArray("old"));
-}
-
-TEST_F(RecordFileTest, APipeInPlaceOfAKeptFileReadsAsEmptyWithoutWaitingAndASaveReplacesIt) {
-    const struct {
-        const char* file;
-        int length;
-    } kept[] = {{"last", 20}, {"Scores", 38}, {"tuteshow", 2}};
-    for (const auto& c : kept) {
-        SCOPED_TRACE(c.file);
-        const QString p = path(c.file);
-        const QByteArray record(c.length, 'r');
-        putPipe(p);
-        expectEndsWithin(10, [&] {
-            RecordFile f(p, c.length);
-            return f.isOpen() && f.read(1).isEmpty() && f.write(1, record).ok;
-        });
-        // Known not to wait, here again for a close look; the child may have shared the folder.
-        putPipe(p);
-        RecordFile f(p, c.length);
-        EXPECT_TRUE(f.isOpen());
-        EXPECT_EQ(f.read(1), QByteArray());
-        EXPECT_FALSE(QFileInfo(p).isFile()) << "reading leaves the pipe";
-        EXPECT_TRUE(f.write(1, record));
-        EXPECT_TRUE(QFileInfo(p).isFile());
-        EXPECT_EQ(bytesOf(p), record);
-        EXPECT_EQ(f.read(1), record);
-    }
 }

@@ -13,10 +13,11 @@ inline void outOfTime(int) {
     ::_exit(124);
 }
 
-// Expects step, run in a child process, to return true within the seconds given. What the
-// child checks does not reach the test: step says it by what it returns.
+// Asserts that step, run in a child process, returns true within the seconds given. What the
+// child checks does not reach the test: step says it by what it returns. Call it under
+// ASSERT_NO_FATAL_FAILURE, so that a test whose step blocks ends before it takes the step again.
 template <class Step> void expectEndsWithin(unsigned seconds, Step step) {
-    EXPECT_EXIT(
+    ASSERT_EXIT(
         {
             std::signal(SIGALRM, outOfTime);
             ::alarm(seconds);
