@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 // What a reader of the file takes from it, as text; empty when it takes nothing.
@@ -54,25 +56,32 @@ const KeptFile keptFiles[] = {
      [](const QString& p) { return GuideSettingFile::write(p, 1).ok; }, QStringLiteral("1")},
 };
 
+void PrintTo(const KeptFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
 } // namespace
 
-TEST(KeptFiles, APipeInTheirPlaceReadsAsNoFileWithoutWaitingAndASaveReplacesIt) {
-    for (const KeptFile& c : keptFiles) {
-        SCOPED_TRACE(c.name);
-        const ScratchFile file(QString::fromLatin1(c.name));
-        putPipe(file.path);
-        // A reader that waits for a writer fails here rather than hang the suite.
-        ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [&] {
-            return c.read(file.path).isEmpty() && c.save(file.path) &&
-                   c.read(file.path) == c.readAfterSave;
-        }));
+class KeptFiles : public ::testing::TestWithParam<KeptFile> {};
 
-        // Known not to wait, the same for a close look: the child's save took the pipe away.
-        putPipe(file.path);
-        EXPECT_EQ(c.read(file.path), QString());
-        EXPECT_FALSE(QFileInfo(file.path).isFile()) << "a read leaves the pipe as it is";
-        EXPECT_TRUE(c.save(file.path));
-        EXPECT_TRUE(QFileInfo(file.path).isFile());
-        EXPECT_EQ(c.read(file.path), c.readAfterSave);
-    }
+TEST_P(KeptFiles, APipeInTheirPlaceReadsAsNoFileWithoutWaitingAndASaveReplacesIt) {
+    const KeptFile& c = GetParam();
+    const ScratchFile file(QString::fromLatin1(c.name));
+    putPipe(file.path);
+    // A reader that waits for a writer fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [&] {
+        return c.read(file.path).isEmpty() && c.save(file.path) &&
+               c.read(file.path) == c.readAfterSave;
+    }));
+
+    // Known not to wait, the same for a close look: the child's save took the pipe away.
+    putPipe(file.path);
+    EXPECT_EQ(c.read(file.path), QString());
+    EXPECT_FALSE(QFileInfo(file.path).isFile()) << "a read leaves the pipe as it is";
+    EXPECT_TRUE(c.save(file.path));
+    EXPECT_TRUE(QFileInfo(file.path).isFile());
+    EXPECT_EQ(c.read(file.path), c.readAfterSave);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pipes, KeptFiles, ::testing::ValuesIn(keptFiles),
+                         [](const auto& p) { return std::string(p.param.name); });
