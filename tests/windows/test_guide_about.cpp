@@ -160,6 +160,17 @@ TEST_F(GuideTest, AGuideTallerThanALayoutHoldsOpensAtStartAndClosesAtOnce) {
     }));
 }
 
+TEST_F(GuideTest, AGuideThatIsAPipeOpensEmptyAtOnce) {
+    putPipe(QStringLiteral("qsguide.rtf"));
+    Form1* main = start();
+    // A guide that waits for a writer fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [&] {
+        trigger(main, "qsg");
+        const tute_frm* guide = Program::get().find<tute_frm>();
+        return guide && guide->isVisible() && guide->tute_rtf->toPlainText().isEmpty();
+    }));
+}
+
 TEST_F(GuideTest, OpensAtTheFirstStartOfTheRunOnlyNotAfterStartNewGame) {
     writeFile(settingFile, QByteArray::fromHex("0100"));
     Form1* main = start();
