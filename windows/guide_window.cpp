@@ -4,6 +4,7 @@
 #include "game.h"
 #include "guide_setting_file.h"
 #include "program.h"
+#include "regular_file.h"
 #include "rtf_reader.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ tute_frm::tute_frm() {
 
     // The load step: the guide comes from the working folder, not the program's.
     QFile guide(QStringLiteral("qsguide.rtf"));
-    if (guide.open(QIODevice::ReadOnly))
+    if (openRegularFile(guide, QIODevice::ReadOnly) == Found::File)
         readRtf(guide.read(maxGuideSize), *tute_rtf->document());
     tute_rtf->moveCursor(QTextCursor::Start); // the guide opens at its beginning
 }
