@@ -38,6 +38,39 @@ void layOutAHugeParagraph(benchmark::State& state) {
 }
 BENCHMARK(layOutAHugeParagraph)->Unit(benchmark::kMillisecond);
 
+// Guides taller than a text layout could hold before the reader bounded them, and the tallest
+// the reader now lets through, read and laid out at the guide's width: each within a second.
+void layOutATallGuide(benchmark::State& state, const QByteArray& rtf) {
+    for (auto _ : state) {
+        QTextDocument doc;
+        readRtf(rtf, doc);
+        doc.setTextWidth(544);
+        benchmark::DoNotOptimize(doc.size()); // the whole layout
+    }
+}
+
+QByteArray arialGuide(const QByteArray& body) {
+    return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + body + "}";
+}
+
+BENCHMARK_CAPTURE(layOutATallGuide, spaceOf22InchesBeforeEachParagraph,
+                  arialGuide(QByteArray("\\sb31680 a\\par ").repeated(3950)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutATallGuide, fontOf1638PointsOnEachParagraph,
+                  arialGuide(QByteArray("\\fs3276 a\\par ").repeated(3950)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutATallGuide, fontOf1638PointsInOneParagraph,
+                  arialGuide("\\fs3276 " + QByteArray("a ").repeated(3950)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutATallGuide, aMegabyteOfLinesOfTheLargestFont,
+                  arialGuide("\\fs144 " + QByteArray("a\\line ").repeated(150000)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutATallGuide, aMegabyteOfEmptyParagraphs,
+                  arialGuide(QByteArray("\\par ").repeated(200000)))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutATallGuide, aMegabyteOfEmptyLinesOfPlainText, QByteArray(1024 * 1024, '\n'))
+    ->Unit(benchmark::kMillisecond);
+
 void openTheTable(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Scores"));

@@ -1,5 +1,6 @@
 // Fixed-length record files and their Windows-1252 text and little-endian number fields.
 #include "record_file.h"
+#include "regular_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -150,19 +151,19 @@ bool makeRoom(QByteArray& record, int offset, int size) {
 
 RecordFile::RecordFile(const QString& path, int recordLength) : path_(path), length_(recordLength) {
     QFile file(path_);
-    // ReadWrite creates a missing file; a read-only file still shows what it holds.
-    open_ = file.open(QIODevice::ReadWrite);
-    if (!open_) {
-        openError_ = file.errorString();
-        open_ = file.open(QIODevice::ReadOnly);
-    }
+    // ReadWrite creates a missing file; a read-only file still shows what it holds. A pipe or
+    // a device in the file's place holds no records, and a write puts a file there.
+    Found found = openRegularFile(file, QIODevice::ReadWrite, &openError_);
+    if (found == Found::Nothing)
+        found = openRegularFile(file, QIODevice::ReadOnly);
+    open_ = found != Found::Nothing;
 }
 
 QByteArray RecordFile::read(int n) const {
     if (!open_ || n < 1 || length_ < 1)
         return {};
     QFile file(path_);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file, QIODevice::ReadOnly) != Found::File)
         return {};
     const qint64 offset = qint64(n - 1) * length_;
     if (file.size() - offset < length_ || !file.seek(offset))
@@ -188,13 +189,17 @@ WriteResult RecordFile::write(int first, const QVector<QByteArray>& records) {
         return failure(QStringLiteral("File too large"));
 
     // The whole file is written anew: the bytes before the records, the records, the bytes
-    // after them. A file that vanished since it was opened starts again from nothing.
+    // after them. A file that vanished since it was opened starts again from nothing, and so
+    // does one that is no file at all.
     QFile old(path_);
     qint64 oldSize = 0;
     if (old.exists()) {
-        if (!old.open(QIODevice::ReadOnly))
-            return failure(old.errorString());
-        oldSize = old.size();
+        QString reason;
+        const Found found = openRegularFile(old, QIODevice::ReadOnly, &reason);
+        if (found == Found::Nothing)
+            return failure(reason);
+        if (found == Found::File)
+            oldSize = old.size();
     }
     QByteArray body;
     body.reserve(qsizetype(end - start));

@@ -16,7 +16,8 @@ struct [[nodiscard]] WriteResult {
 
 class RecordFile {
   public:
-    // Opens the file for reading and writing; a missing file is created empty.
+    // Opens the file for reading and writing; a missing file is created empty. Nothing waits
+    // on a pipe or a device in the file's place: it reads as empty, and a write replaces it.
     RecordFile(const QString& path, int recordLength);
 
     // False when the file could neither be opened nor created; reads then give empty records

@@ -3,7 +3,9 @@
 #include "windows1252.h"
 
 #include <QColor>
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -19,9 +21,72 @@ namespace {
 constexpr int maxDepth = 1000;
 constexpr long long numberCap = 1'000'000'000'000LL; // digits past it are read but not counted
 constexpr int defaultHalfPoints = 24;
-constexpr int maxTwips = 31680; // 22 inches
 constexpr qsizetype maxTabs = 64;
 constexpr qreal twipsPerPixel = 15.0;
+
+// What a guide's box can sensibly show; the file's values beyond are taken as these.
+constexpr int maxHalfPoints = 144;   // 72 points
+constexpr int maxIndentTwips = 2880; // 2 inches
+constexpr int maxFirstTwips = 1440;  // 1 inch, either way
+constexpr int maxSpaceTwips = 1440;  // 1 inch
+constexpr int maxTabTwips = 7200;    // 5 inches, inside the box
+// A guide changes its look a few hundred times.
+constexpr int maxLookChanges = 10000;
+
+// The height a document takes, reckoned as it is read, since no layout is at hand: each
+// character as wide as its font's em, each line as high as one and a half ems, and half of
+// every line lost to wrapping. Real text takes a fraction of this.
+class HeightBudget {
+  public:
+    HeightBudget() {
+        // Fonts are sized in points, the layout in the screen's pixels.
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        pixelsPerPoint_ = std::max<qreal>(screen ? screen->logicalDotsPerInchY() : 0, 96) / 72;
+    }
+
+    // False for the first character that would take the document past maxDocumentHeight and
+    // for all after it: the document ends before it. The second half of a surrogate pair is
+    // counted with the first.
+    bool take(QChar c, qreal points, qreal lineWidth) {
+        if (c.isLowSurrogate())
+            return !full_;
+        if (c == QChar::LineSeparator)
+            return endLine(points);
+        const qreal em = points * pixelsPerPoint_;
+        lineEm_ = std::max(lineEm_, em);
+        // A tab may take up to half the line.
+        const qreal width = c == u'\t' ? lineWidth / 2 : em;
+        return spend(2 * width * lineFactor * em / lineWidth);
+    }
+
+    // A paragraph's end: its last line and the space around it, in pixels.
+    bool endParagraph(qreal points, qreal spacing) { return endLine(points) && spend(spacing); }
+
+  private:
+    static constexpr qreal lineFactor = 1.5;
+
+    // Every line counts at least as a line of the default size, which also bounds how many
+    // lines there are to lay out.
+    bool endLine(qreal points) {
+        const qreal em = std::max<qreal>(points, defaultHalfPoints / 2) * pixelsPerPoint_;
+        const qreal tallest = std::max(lineEm_, em);
+        lineEm_ = 0;
+        return spend(lineFactor * tallest);
+    }
+
+    bool spend(qreal height) {
+        if (!full_ && spent_ + height > maxDocumentHeight)
+            full_ = true;
+        if (!full_)
+            spent_ += height;
+        return !full_;
+    }
+
+    qreal pixelsPerPoint_;
+    qreal spent_ = 0;
+    qreal lineEm_ = 0; // the largest font on the line so far
+    bool full_ = false;
+};
 
 // Counts the characters of a paragraph and says where an over-long one is broken. Never
 // between the halves of a surrogate pair.
@@ -29,7 +94,7 @@ class ParagraphBreaker {
   public:
     // True when the paragraph is to end after c.
     bool breakAfter(QChar c) {
-        ++length_;
+        length_ += c == u'\t' ? tabLength : 1;
         if (c.isHighSurrogate())
             return false;
         // One short of the most, so that the second half of a pair still fits.
@@ -42,19 +107,32 @@ class ParagraphBreaker {
     void newParagraph() { length_ = 0; }
 
   private:
+    // A tab to a stop costs the layout as much as a line of text, and a paragraph of thousands
+    // of them takes it seconds: a tab counts as this many characters.
+    static constexpr qsizetype tabLength = 64;
+
     qsizetype length_ = 0;
 };
 
-// Plain text with its over-long lines broken.
-QString boundParagraphs(const QString& text) {
+// The narrowest the document's lines are: its page within its margins.
+qreal textWidth(const QTextDocument& doc) {
+    return minPageWidth - 2 * doc.documentMargin();
+}
+
+// Plain text with its over-long lines broken, and only as much as fits the document's height.
+QString boundParagraphs(const QString& text, qreal points, qreal lineWidth) {
     QString bounded;
     bounded.reserve(text.size() + text.size() / paragraphBreakLength + 1);
     ParagraphBreaker breaker;
+    HeightBudget budget;
     for (const QChar c : text) {
+        const bool end = c == u'\n' || c == QChar::ParagraphSeparator;
+        if (!(end ? budget.endParagraph(points, 0) : budget.take(c, points, lineWidth)))
+            break;
         bounded.append(c);
-        if (c == u'\n' || c == QChar::ParagraphSeparator)
+        if (end)
             breaker.newParagraph();
-        else if (breaker.breakAfter(c))
+        else if (breaker.breakAfter(c) && budget.endParagraph(points, 0))
             bounded.append(u'\n');
     }
     return bounded;
@@ -232,7 +310,7 @@ int clampToInt(long long v, int low, int high) {
 class Reader {
   public:
     Reader(QByteArrayView rtf, QTextDocument& doc)
-        : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(&doc) {
+        : p_(rtf.data()), end_(rtf.data() + rtf.size()), cursor_(&doc), pageWidth_(textWidth(doc)) {
         stack_.emplace_back();
     }
 
@@ -427,8 +505,8 @@ class Reader {
             ch.strike = on;
             break;
         case Word::FontSize:
-            if (hasParam && param > 0 && param <= 3276)
-                ch.halfPoints = static_cast<int>(param);
+            if (hasParam && param > 0)
+                ch.halfPoints = clampToInt(param, 1, maxHalfPoints);
             break;
         case Word::Color:
             ch.color = clampToInt(param, -1, 1 << 20);
@@ -451,22 +529,21 @@ class Reader {
         case Word::Align:
             s.para.align = Qt::Alignment(info.value);
             break;
-        // Indents and spaces beyond a page's width are the file's mistake, not a layout.
         case Word::LeftIndent:
-            s.para.leftIndent = clampToInt(param, 0, maxTwips);
+            s.para.leftIndent = clampToInt(param, 0, maxIndentTwips);
             break;
         case Word::FirstIndent:
-            s.para.firstIndent = clampToInt(param, -maxTwips, maxTwips);
+            s.para.firstIndent = clampToInt(param, -maxFirstTwips, maxFirstTwips);
             break;
         case Word::SpaceBefore:
-            s.para.spaceBefore = clampToInt(param, 0, maxTwips);
+            s.para.spaceBefore = clampToInt(param, 0, maxSpaceTwips);
             break;
         case Word::SpaceAfter:
-            s.para.spaceAfter = clampToInt(param, 0, maxTwips);
+            s.para.spaceAfter = clampToInt(param, 0, maxSpaceTwips);
             break;
         case Word::TabStop:
             if (s.para.tabs.size() < maxTabs)
-                s.para.tabs.append(clampToInt(param, 0, maxTwips));
+                s.para.tabs.append(clampToInt(param, 0, maxTabTwips));
             break;
         case Word::Unicode:
             if (hasParam) {
@@ -539,9 +616,20 @@ class Reader {
 
     void append(QChar c, QChar second = QChar()) {
         switch (top().dest) {
-        case Destination::Text:
-            if (!run_.isEmpty() && !(runProps_ == top().chars))
+        case Destination::Text: {
+            // Each run costs the layout time, so past maxLookChanges the text keeps its look to
+            // the paragraph's end.
+            const bool newLook =
+                !run_.isEmpty() && !(runProps_ == top().chars) && lookChanges_ < maxLookChanges;
+            const CharProps& look = run_.isEmpty() || newLook ? top().chars : runProps_;
+            if (!budget_.take(c, look.halfPoints / 2.0, lineWidth(top().para))) {
+                endHere();
+                return;
+            }
+            if (newLook) {
+                ++lookChanges_;
                 flush();
+            }
             if (run_.isEmpty())
                 runProps_ = top().chars;
             run_.append(c);
@@ -551,6 +639,7 @@ class Reader {
             if (breaker_.breakAfter(c) || (!second.isNull() && breaker_.breakAfter(second)))
                 paragraph();
             break;
+        }
         case Destination::FontTable:
             fontName_.append(c);
             if (!second.isNull())
@@ -564,6 +653,12 @@ class Reader {
     void paragraph() {
         if (top().dest != Destination::Text)
             return;
+        const ParaProps& para = top().para;
+        const qreal spacing = (para.spaceBefore + para.spaceAfter) / twipsPerPixel;
+        if (!budget_.endParagraph(top().chars.halfPoints / 2.0, spacing)) {
+            endHere();
+            return;
+        }
         flush();
         formatBlock();
         cursor_.insertBlock();
@@ -593,6 +688,13 @@ class Reader {
         cursor_.setBlockFormat(block);
         blockProps_ = para;
         blockFormatted_ = true;
+    }
+
+    // The document is as tall as a guide can be: the rest of the file is not read.
+    void endHere() { p_ = end_; }
+
+    qreal lineWidth(const ParaProps& para) const {
+        return pageWidth_ - (para.leftIndent + std::max(para.firstIndent, 0)) / twipsPerPixel;
     }
 
     void flush() {
@@ -634,6 +736,7 @@ class Reader {
     const char* p_;
     const char* end_;
     QTextCursor cursor_;
+    qreal pageWidth_; // where lines wrap at the narrowest
     std::vector<State> stack_;
     int overflow_ = 0;
     int fallbackLeft_ = 0;
@@ -641,9 +744,11 @@ class Reader {
 
     QString run_;
     CharProps runProps_;
+    int lookChanges_ = 0; // within paragraphs
     ParaProps blockProps_;
     bool blockFormatted_ = false; // none yet: the first paragraph gets its own
     ParagraphBreaker breaker_;
+    HeightBudget budget_;
 
     QHash<int, QString> fonts_;
     int fontNumber_ = -1;
@@ -656,6 +761,13 @@ class Reader {
     int blue_ = 0;
     bool colorGiven_ = false;
 };
+
+// The size of plain text, in points; a font sized in pixels is taken at 96 dots an inch.
+qreal pointsOf(const QFont& font) {
+    if (font.pointSizeF() > 0)
+        return font.pointSizeF();
+    return font.pixelSize() > 0 ? font.pixelSize() * 0.75 : defaultHalfPoints / 2.0;
+}
 
 // Where the rich text starts, after a byte-order mark and blanks; -1 when the bytes are none.
 qsizetype rtfStart(const QByteArray& bytes) {
@@ -678,7 +790,7 @@ void readRtf(const QByteArray& rtf, QTextDocument& doc) {
         QString text = utf8(rtf);
         if (utf8.hasError())
             text = decodeAnsi(rtf);
-        doc.setPlainText(boundParagraphs(text));
+        doc.setPlainText(boundParagraphs(text, pointsOf(doc.defaultFont()), textWidth(doc)));
     }
     doc.setUndoRedoEnabled(undo);
 }

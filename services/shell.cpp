@@ -58,6 +58,9 @@ void Shell::messageBox(QWidget* owner, const QString& text, const QString& title
     // Like every other OK button of the game: a caption, no picture.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
+    // The window it came from takes the keys again, wherever the window manager has put them.
+    if (owner)
+        owner->window()->activateWindow();
 }
 
 QSize Shell::desktopSize() const {

@@ -28,14 +28,23 @@ inline void drawEtchedBorder(QPainter& painter, const QRect& r, const QPalette& 
     painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), light);
 }
 
+// A panel's border: one colour at the top and left, another at the bottom and right.
+inline void drawPanelEdge(QPainter& painter, const QRect& r, const QColor& topLeft,
+                          const QColor& bottomRight) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), topLeft);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), bottomRight);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), bottomRight);
+}
+
 // A sunken panel's border: dark at the top and left, light at the bottom and right.
 inline void drawSunkenPanel(QPainter& painter, const QRect& r, const QPalette& palette) {
-    const QColor dark = palette.color(QPalette::Dark);
-    const QColor light = palette.color(QPalette::Light);
-    painter.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), dark);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), dark);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), light);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height() - 1), light);
+    drawPanelEdge(painter, r, palette.color(QPalette::Dark), palette.color(QPalette::Light));
+}
+
+// A raised panel's border, a button's: light at the top and left, dark at the bottom and right.
+inline void drawRaisedPanel(QPainter& painter, const QRect& r, const QPalette& palette) {
+    drawPanelEdge(painter, r, palette.color(QPalette::Light), palette.color(QPalette::Dark));
 }
 
 // The one-pixel box and sunken panel drawn as strips; false for any other frame, which its

@@ -4,6 +4,7 @@
 #include "game.h"
 #include "guide_setting_file.h"
 #include "program.h"
+#include "regular_file.h"
 #include "rtf_reader.h"
 
 #include <QCheckBox>
@@ -47,7 +48,7 @@ tute_frm::tute_frm() {
 
     // The load step: the guide comes from the working folder, not the program's.
     QFile guide(QStringLiteral("qsguide.rtf"));
-    if (guide.open(QIODevice::ReadOnly))
+    if (openRegularFile(guide, QIODevice::ReadOnly) == Found::File)
         readRtf(guide.read(maxGuideSize), *tute_rtf->document());
     tute_rtf->moveCursor(QTextCursor::Start); // the guide opens at its beginning
 }
@@ -57,11 +58,7 @@ void tute_frm::ok_cmd_Click() {
     // A setting that cannot be written only means the guide comes again; the guide closes.
     if (const auto setting = game ? game->guideClosed(dont_show_chk->isChecked()) : std::nullopt)
         static_cast<void>(GuideSettingFile::write(QStringLiteral("tuteshow"), *setting));
-    if (QWidget* main = Program::get().mainWindow()) {
-        main->setEnabled(true);
-        main->activateWindow();
-        main->setFocus();
-    }
+    Program::get().ResumeMain();
     unload();
 }
 

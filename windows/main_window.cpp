@@ -3,6 +3,7 @@
 
 #include "about_box.h"
 #include "caption_frame.h"
+#include "colour_button.h"
 #include "fonts.h"
 #include "guide_setting_file.h"
 #include "guide_window.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -156,6 +158,8 @@ void Form1::buildControls() {
     buildHearts(client);
     buildDialogueAndList(client);
     buildStatBars(client);
+    for (std::size_t i = 1; i <= 5; ++i)
+        Command[i]->installEventFilter(this); // Enter presses them
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
     txtUrl->hide();
@@ -280,10 +284,11 @@ void Form1::buildDialogueAndList(QWidget* client) {
     ask_out_cmd->installEventFilter(this);
     connect(ask_out_cmd, &QPushButton::clicked, this, [this] { game_.ask_out_cmd_Click(); });
 
-    cmd_ok = placed(new QPushButton(QStringLiteral("GO"), Frame1), QStringLiteral("cmd_ok"));
+    cmd_ok = placed(new ColourButton(QStringLiteral("GO"), Frame1), QStringLiteral("cmd_ok"));
     cmd_ok->setFont(gameFont(QStringLiteral("Arial"), 9, true));
     setColour(cmd_ok, QPalette::Button, colour(192, 192, 255));
     cmd_ok->hide();
+    cmd_ok->installEventFilter(this);
     connect(cmd_ok, &QPushButton::clicked, this, [this] { game_.cmd_ok_Click(); });
 }
 
@@ -430,6 +435,8 @@ void Form1::setListRows(const QStringList& rows) {
     Do_List->addItems(rows);
     // Laid out now, scroll bar included, so that the press ends in a single paint.
     Do_List->doItemsLayout();
+    if (rows.isEmpty() && focusWidget() == Do_List)
+        giveFocusBack(nullptr);
 }
 
 int Form1::selectedRow() const {
@@ -449,10 +456,10 @@ void Form1::setExecuteCaption(const QString& caption) {
     cmd_ok->setText(caption);
 }
 void Form1::setExecuteVisible(bool visible) {
-    cmd_ok->setVisible(visible);
+    visible ? cmd_ok->show() : hideButton(cmd_ok);
 }
 void Form1::setAskOutVisible(bool visible) {
-    ask_out_cmd->setVisible(visible);
+    visible ? ask_out_cmd->show() : hideButton(ask_out_cmd);
 }
 void Form1::setTakeHerOutEnabled(bool enabled) {
     Command[3]->setEnabled(enabled);
@@ -503,9 +510,7 @@ void Form1::exit_Click() {
 }
 
 void Form1::hscores_Click() {
-    setEnabled(false);
-    Form5* table = Program::get().load<Form5>();
-    table->show();
+    Program::get().ShowPopup(Program::get().load<Form5>());
 }
 
 void Form1::sndenable_Click() {
@@ -515,6 +520,7 @@ void Form1::sndenable_Click() {
 
 void Form1::qsg_Click() {
     tute_frm* guide = Program::get().load<tute_frm>();
+    guide->besideMain = true;
     guide->show();
     guide->dont_show_chk->hide();
 }
@@ -524,8 +530,7 @@ void Form1::onlinehelp_Click() {
 }
 
 void Form1::about_Click() {
-    setEnabled(false);
-    Program::get().load<Form13>()->show();
+    Program::get().ShowPopup(Program::get().load<Form13>());
 }
 
 // ---- Window events ------------------------------------------------------------------------
@@ -533,10 +538,8 @@ void Form1::about_Click() {
 void Form1::Form_Activate() {
     const bool guideDue =
         game_.guideDueAtStart([] { return GuideSettingFile::read(QStringLiteral("tuteshow")); });
-    if (guideDue) {
-        setEnabled(false);
-        Program::get().load<tute_frm>()->show();
-    }
+    if (guideDue)
+        Program::get().ShowPopup(Program::get().load<tute_frm>());
 }
 
 void Form1::Form_Resize() {
@@ -558,8 +561,13 @@ void Form1::unload() {
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) {
         Form_Activate();
+        // Disabled, it takes no keys: a click on it hands them to the window on top of it.
+        if (!isEnabled())
+            QMetaObject::invokeMethod(
+                this, [] { Program::get().activateTopWindow(); }, Qt::QueuedConnection);
+    }
     // Minimising and restoring change the window's size too, though no resize event says so.
     if (event->type() == QEvent::WindowStateChange) {
         const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(event)->oldState();
@@ -592,6 +600,16 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (watched == centralWidget() && event->type() == QEvent::Paint && !painted_) {
         painted_ = true;
         prepareSpeakers();
+    }
+    // Enter presses the button that has the focus, as the space bar does.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (button && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            if (!key->isAutoRepeat())
+                button->click();
+            return true;
+        }
     }
     // A press starts a new click: it is a row click of its own unless the press moves the choice.
     if (watched == Do_List->viewport() && event->type() == QEvent::MouseButtonPress)

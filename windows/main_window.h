@@ -28,6 +28,9 @@ class Form1 : public QMainWindow, public Screen {
     PlayerSetup setup() const;
     // Closes the main window; the set-up window goes with it.
     void unload();
+    // Puts the keyboard focus on `held` where a player can still use it, otherwise on the
+    // control a player goes to next (the list while it holds rows, else its action button).
+    void giveFocusBack(QWidget* held);
 
     // Screen: what the rules show.
     void setLabel(Label which, const QString& text) override;
@@ -84,6 +87,13 @@ class Form1 : public QMainWindow, public Screen {
     void connectRowClick();
     int selectedRow() const; // Do_List's highlighted row, -1 for none
     void prepareSpeakers();
+
+    // Keyboard focus.
+    bool takesFocus(const QWidget* control) const;
+    QWidget* nextFocus() const;
+    QWidget* listButton() const; // the action button whose list is the current one
+    // Hides a button of the list frame; the focus it had goes where the player goes next.
+    void hideButton(QPushButton* button);
 
     // Menu handlers.
     void newgame_Click();

@@ -6,6 +6,8 @@
 #include "side_window.h"
 
 #include <QCoreApplication>
+#include <QScopedValueRollback>
+#include <utility>
 
 Program& Program::get() {
     static Program program;
@@ -89,8 +91,13 @@ void Program::ShowPopup(SideWindow* window, const std::optional<QString>& text) 
         return;
     if (text)
         window->setLabel1(*text);
-    if (form1_)
+    if (form1_) {
+        // Disabling takes the focus from the main window's controls; the first pop-up keeps
+        // where it was, for the OK that gives the window back.
+        if (form1_->isEnabled())
+            heldFocus_ = form1_->focusWidget();
         form1_->setEnabled(false);
+    }
     window->show();
     window->raise();
     window->activateWindow();
@@ -102,13 +109,29 @@ void Program::ResumeMain() {
     form1_->setEnabled(true);
     form1_->show();
     form1_->raise();
-    form1_->activateWindow();
-    form1_->setFocus();
+    QWidget* held = std::exchange(heldFocus_, nullptr);
+    form1_->giveFocusBack(held ? held : form1_->focusWidget());
+    activateTopWindow();
 }
 
 void Program::ResumeMainIfLast() {
     if (loadedWindows() <= 3)
         ResumeMain();
+}
+
+void Program::activateTopWindow() {
+    if (unloadingAll_)
+        return;
+    for (auto w = loaded_.crbegin(); w != loaded_.crend(); ++w) {
+        auto* side = qobject_cast<SideWindow*>(w->data());
+        if (side && side->isVisible() && !side->isUnloading() && !side->besideMain) {
+            side->raise();
+            side->activateWindow();
+            return;
+        }
+    }
+    if (form1_ && form1_->isEnabled())
+        form1_->activateWindow();
 }
 
 void Program::startOver() {
@@ -123,6 +146,7 @@ void Program::startOver() {
 
 void Program::unloadSideWindows() {
     const auto windows = loaded_;
+    const QScopedValueRollback quiet(unloadingAll_, true);
     for (const auto& w : windows)
         if (auto* side = qobject_cast<SideWindow*>(w.data()))
             side->unload();

@@ -64,11 +64,15 @@ class Program {
     // Writes the window's Label1 where a text is given, disables the main window and shows the
     // window without blocking.
     void ShowPopup(SideWindow* window, const std::optional<QString>& text = std::nullopt);
-    // Enables, shows and focuses the main window.
+    // Enables and shows the main window, its focus on the control that had it when the first
+    // pop-up took it over, and hands the keyboard to the window on top.
     void ResumeMain();
     // ResumeMain only while at most three windows are loaded: the main window, the hidden
     // set-up window and the closing one.
     void ResumeMainIfLast();
+    // Makes the window the player answers next the active one: the side window opened last that
+    // is still open, otherwise the main window while it is enabled.
+    void activateTopWindow();
 
     // "Start New Game": the main window goes (and the set-up window with it), a freshly loaded
     // set-up window opens with the focus in its name box.
@@ -96,4 +100,6 @@ class Program {
     QList<QPointer<QWidget>> loaded_;
     QPointer<Form1> form1_;
     QPointer<Form2> form2_;
+    QPointer<QWidget> heldFocus_; // the main window's control that had the focus at ShowPopup
+    bool unloadingAll_ = false;   // every side window goes: none is to be activated
 };

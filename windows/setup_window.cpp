@@ -190,9 +190,8 @@ void Form2::Command1_Click() {
     }
     hide();
     Program::get().showForm1();
-    QWidget* main = Program::get().mainWindow();
-    main->activateWindow();
-    main->setFocus();
+    // Activated, the main window puts the focus on its first control.
+    Program::get().mainWindow()->activateWindow();
     last_name = LastNameFile::record(name_txt->text());
     // A name that cannot be saved is simply not offered next time; the old one stays whole.
     static_cast<void>(LastNameFile::write(lastFile, name_txt->text()));

@@ -28,6 +28,8 @@ void SideWindow::unload() {
     unloading_ = true;
     Program::get().windowUnloaded(this);
     close();
+    // The window manager would hand the keyboard to any window; the one underneath takes it.
+    Program::get().activateTopWindow();
 }
 
 void SideWindow::setClientSize(int width, int height) {

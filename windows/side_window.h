@@ -20,6 +20,10 @@ class SideWindow : public QDialog {
     void unload();
     bool isUnloading() const { return unloading_; }
 
+    // Shown beside the main window rather than over it (the guide from the Help menu): when
+    // another window closes, the keyboard goes back to the main window, not to this one.
+    bool besideMain = false;
+
   protected:
     // What a close by the system (Alt+F4, the window manager, Escape) does: the window's own OK,
     // so the main window is never left disabled with no side window open.

@@ -1,12 +1,17 @@
 // The guide's rich-text reader: text, formatting, and files that are broken or no rich text.
+#include "deadline.h"
 #include "rtf_reader.h"
 #include "windows1252.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QColor>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
@@ -327,15 +332,132 @@ TEST(RtfBounds, AnOverLongParagraphIsBrokenAndKeepsEveryCharacter) {
     }
 }
 
-TEST(RtfBounds, TheShippedGuideReadsWhole) {
+TEST(RtfBounds, TheShippedGuideReadsWholeAndAsItAlwaysHas) {
     QFile file(QStringLiteral(SWOON_TEST_ASSETS_DIR "/qsguide.rtf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList shown = read(file.readAll());
+    QTextDocument doc;
+    readRtf(file.readAll(), doc);
+    const QStringList shown = blocks(doc);
     EXPECT_GT(shown.join(QString()).size(), 1000);
     // Every paragraph is shorter than any break: none was cut.
     for (const QString& paragraph : shown)
         EXPECT_LT(paragraph.size(), paragraphBreakLength);
+    // Every paragraph and run with its look, as the guide read before any bound on sizes,
+    // spaces or height: no bound reaches it.
+    const QByteArray html = doc.toHtml().toUtf8();
+    EXPECT_EQ(QCryptographicHash::hash(html, QCryptographicHash::Sha256).toHex(),
+              "ac0997324af6dd32815d0c6b040be9c10ede1782d390d2e2b02d12ea2781f498")
+        << html.toStdString();
 }
+
+struct BoundCase {
+    const char* what;
+    QByteArray rtf; // the first paragraph says it
+    qreal (*value)(const QTextBlock&);
+    qreal expected;
+};
+
+TEST(RtfBounds, SizesIndentsAndSpacesBeyondTheGuidesBoxAreTakenAsTheMostItShows) {
+    const BoundCase cases[] = {
+        {"a font of 1638 points", "\\fs3276 x",
+         [](const QTextBlock& b) { return b.begin().fragment().charFormat().fontPointSize(); }, 72},
+        {"22 inches before", "\\sb31680 x",
+         [](const QTextBlock& b) { return b.blockFormat().topMargin(); }, 96},
+        {"22 inches after", "\\sa31680 x",
+         [](const QTextBlock& b) { return b.blockFormat().bottomMargin(); }, 96},
+        {"an indent of 22 inches", "\\li31680 x",
+         [](const QTextBlock& b) { return b.blockFormat().leftMargin(); }, 192},
+        {"a first line indented by 22 inches", "\\fi31680 x",
+         [](const QTextBlock& b) { return b.blockFormat().textIndent(); }, 96},
+        {"a first line hanging by 22 inches", "\\fi-31680 x",
+         [](const QTextBlock& b) { return b.blockFormat().textIndent(); }, -96},
+        {"a tab stop 22 inches in", "\\tx31680 x",
+         [](const QTextBlock& b) { return b.blockFormat().tabPositions().value(0).position; }, 480},
+    };
+    for (const BoundCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTextDocument doc;
+        readRtf("{\\rtf1 " + c.rtf + "}", doc);
+        EXPECT_DOUBLE_EQ(c.value(doc.begin()), c.expected);
+    }
+}
+
+QByteArray arialGuide(const QByteArray& body) {
+    return "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " + body + "}";
+}
+
+// The text that a document shows, without its paragraph and line ends.
+QString textOf(const QTextDocument& doc) {
+    QString text = doc.toPlainText();
+    text.remove(QLatin1Char('\n'));
+    text.remove(QChar::LineSeparator);
+    return text;
+}
+
+struct TallCase {
+    const char* what;
+    QByteArray rtf;
+    QString text; // the file's text, without its paragraph and line ends
+    bool whole;   // within the height: shown whole
+};
+
+void PrintTo(const TallCase& c, std::ostream* os) {
+    *os << c.what;
+}
+
+// Guides that would be taller than the text layout can hold, which took it minutes.
+const TallCase tallCases[] = {
+    {"SpaceOf22InchesBeforeEachParagraph",
+     arialGuide(QByteArray("\\sb31680 a\\par ").repeated(3950)), QString(3950, QLatin1Char('a')),
+     true},
+    {"AFontOf1638PointsOnEachParagraph", arialGuide(QByteArray("\\fs3276 a\\par ").repeated(4000)),
+     QString(4000, QLatin1Char('a')), true},
+    {"AFontOf1638PointsInOneLongParagraph",
+     arialGuide("\\fs3276 " + QByteArray("a ").repeated(4000)), QStringLiteral("a ").repeated(4000),
+     true},
+    {"LinesOfTheLargestFont", arialGuide("\\fs144 " + QByteArray("a\\line ").repeated(90000)),
+     QString(90000, QLatin1Char('a')), false},
+    {"ParagraphsWithTheMostSpace",
+     arialGuide(QByteArray("\\sb1440\\sa1440 a\\par ").repeated(50000)),
+     QString(50000, QLatin1Char('a')), false},
+    {"IndentsWiderThanTheBox", arialGuide("\\li31680\\fi31680\\fs144 " + QByteArray(100000, 'W')),
+     QString(100000, QLatin1Char('W')), false},
+    {"EmptyParagraphs", arialGuide(QByteArray("\\par ").repeated(250000)), QString(), true},
+    {"PlainTextOfEmptyLines", QByteArray(1024 * 1024, '\n'), QString(), true},
+};
+
+class TallGuide : public ::testing::TestWithParam<TallCase> {};
+
+TEST_P(TallGuide, IsLaidOutNoTallerThanTheHeightAndShowsTheStartOfItsText) {
+    const TallCase& c = GetParam();
+    // Laid out in a child, so that a layout that runs for minutes fails the test.
+    expectEndsWithin(30, [&c] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char name[] = "guide_file_tests";
+        char* argv[] = {name, nullptr};
+        const QGuiApplication app(argc, argv);
+        QTextDocument doc;
+        readRtf(c.rtf, doc);
+        doc.setTextWidth(minPageWidth);
+        const qreal height = doc.documentLayout()->documentSize().height();
+        std::fprintf(stderr, "laid out %.0f pixels high\n", height);
+        return height <= maxDocumentHeight;
+    });
+    QTextDocument doc;
+    readRtf(c.rtf, doc);
+    const QString shown = textOf(doc);
+    if (c.whole)
+        EXPECT_EQ(shown, c.text);
+    else {
+        EXPECT_TRUE(c.text.startsWith(shown));
+        EXPECT_LT(shown.size(), c.text.size());
+        EXPECT_GT(shown.size(), c.text.size() / 100) << "a guide is not cut at its first page";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RtfBounds, TallGuide, ::testing::ValuesIn(tallCases),
+                         [](const auto& p) { return std::string(p.param.what); });
 
 // The guide and the record files read a byte alike, written as an escape or as itself.
 TEST(RtfReader, ReadsEveryHighByteAsTheRecordFilesDo) {

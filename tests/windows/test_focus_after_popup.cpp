@@ -50,4 +50,24 @@ TEST_F(FocusAfterPopup, ThePopupsOkMakesTheMainWindowActive) {
     }
 }
 
+// Under the desktop a click on the disabled main window makes it the active one; the keys go on
+// to the pop-up over it, whose OK still answers Enter.
+TEST_F(FocusAfterPopup, TheMainWindowActivatedUnderAPopupHandsItTheKeys) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    QWidget* had = QApplication::focusWidget();
+    dice->push(9); // money found
+    click(main->Command[1]);
+    QWidget* popup = QApplication::activeWindow();
+    ASSERT_NE(popup, main);
+    main->activateWindow(); // what the window manager does on a click on it
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), popup);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QApplication::activeWindow(), main);
+    EXPECT_EQ(QApplication::focusWidget(), had);
+}
+
 } // namespace

@@ -1,4 +1,5 @@
-// The game's fonts come from the families it installs; its message boxes look like its windows.
+// The game's fonts come from the families it installs; its message boxes look like its windows
+// and hand the keys back to the window they came from.
 #include "fonts.h"
 #include "shell.h"
 
@@ -8,6 +9,8 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -77,4 +80,35 @@ TEST(GameMessageBoxes, TextWithoutAnIconStartsAtTheMarginAndOkHasNoPicture) {
     ASSERT_TRUE(warning.seen);
     EXPECT_GT(warning.textLeft, warning.margin + 16); // beside its icon
     EXPECT_FALSE(warning.okHasIcon);
+}
+
+TEST(GameMessageBoxes, TheWindowABoxCameFromTakesTheKeysAgain) {
+    QWidget owner;
+    owner.setObjectName(QStringLiteral("owner"));
+    auto* button = new QPushButton(QStringLiteral("OK"), &owner);
+    owner.show();
+    owner.activateWindow();
+    button->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &owner);
+    bool seen = false;
+    QTimer::singleShot(0, [&seen] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box)
+            return;
+        seen = true;
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+    });
+    // A box that the key did not close goes all the same: the test fails instead of waiting.
+    QTimer::singleShot(5000, [] {
+        if (QWidget* box = QApplication::activeModalWidget())
+            box->close();
+    });
+    Shell desktop;
+    desktop.messageBox(button, QStringLiteral("The Top 20 table could not be saved: Disk full"),
+                       QStringLiteral("Swooncraft"), MessageIcon::Exclamation);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeWindow(), &owner);
+    EXPECT_EQ(QApplication::focusWidget(), button);
 }

@@ -2,6 +2,8 @@
 #include "window_harness.h"
 
 #include "about_box.h"
+#include "deadline.h"
+#include "file_bytes.h"
 #include "file_size_limit.h"
 #include "guide_window.h"
 #include "rtf_reader.h"
@@ -122,6 +124,51 @@ TEST_F(GuideTest, ASettingTheDiskRefusesKeepsItsBytesAndTheGuideClosesSilently) 
     EXPECT_TRUE(main->isEnabled());
     EXPECT_EQ(readFile(settingFile), before);
     EXPECT_TRUE(shell.messages.isEmpty());
+}
+
+TEST_F(GuideTest, ASettingThatIsAPipeOpensNoGuideAndTheMainWindowAnswersAtOnce) {
+    putPipe(settingFile);
+    // A first activation that waits for a writer fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [this] {
+        const Form1* main = start();
+        return main && main->isEnabled() && !Program::get().find<tute_frm>();
+    }));
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
+    EXPECT_TRUE(main->isEnabled());
+    EXPECT_FALSE(QFileInfo(settingFile).isFile()) << "the setting is only read";
+}
+
+TEST_F(GuideTest, AGuideTallerThanALayoutHoldsOpensAtStartAndClosesAtOnce) {
+    writeFile(settingFile, QByteArray::fromHex("0100"));
+    writeFile(QStringLiteral("qsguide.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 " +
+                                                 QByteArray("\\sb31680 a\\par ").repeated(3950) +
+                                                 "}");
+    // A layout that runs for minutes fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(30, [this] {
+        Form1* main = start();
+        tute_frm* guide = Program::get().find<tute_frm>();
+        if (!main || !guide)
+            return false;
+        // Painted, so laid out, and scrolled to its end as a reader would.
+        guide->grab();
+        guide->tute_rtf->moveCursor(QTextCursor::End);
+        guide->grab();
+        click(guide->ok_cmd);
+        return !Program::get().find<tute_frm>() && main->isEnabled();
+    }));
+}
+
+TEST_F(GuideTest, AGuideThatIsAPipeOpensEmptyAtOnce) {
+    putPipe(QStringLiteral("qsguide.rtf"));
+    Form1* main = start();
+    // A guide that waits for a writer fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [&] {
+        trigger(main, "qsg");
+        const tute_frm* guide = Program::get().find<tute_frm>();
+        return guide && guide->isVisible() && guide->tute_rtf->toPlainText().isEmpty();
+    }));
 }
 
 TEST_F(GuideTest, OpensAtTheFirstStartOfTheRunOnlyNotAfterStartNewGame) {

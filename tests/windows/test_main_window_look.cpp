@@ -106,3 +106,24 @@ TEST_F(MainWindowLook, ThePanelsKeepTheirTextsWhileAPopupIsOpen) {
                   p.color(QPalette::Active, QPalette::WindowText));
     }
 }
+
+// The execute button's face shows its light blue as it is, with and without the focus.
+TEST_F(MainWindowLook, TheExecuteButtonsFaceIsItsLightBlue) {
+    Form1* main = start();
+    ASSERT_NE(main, nullptr);
+    click(main->Command[1]);
+    clickRow(main->Do_List, 0);
+    QPushButton* button = main->cmd_ok;
+    ASSERT_TRUE(button->isVisible());
+    for (const bool focused : {false, true}) {
+        SCOPED_TRACE(focused ? "focused" : "not focused");
+        if (focused)
+            button->setFocus();
+        const QImage shot = button->grab().toImage();
+        int blue = 0;
+        for (int y = 2; y < shot.height() - 2; ++y)
+            for (int x = 2; x < shot.width() - 2; ++x)
+                blue += shot.pixel(x, y) == qRgb(192, 192, 255) ? 1 : 0;
+        EXPECT_GT(blue, (shot.width() - 4) * (shot.height() - 4) / 2) << "most of the face";
+    }
+}

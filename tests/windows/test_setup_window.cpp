@@ -2,11 +2,13 @@
 // its pictures.
 #include "window_harness.h"
 
+#include "deadline.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QProgressBar>
@@ -62,6 +64,22 @@ TEST_F(SetupWindow, UnwritableLastLeavesTheGameRunning) {
     Form2* form2 = openSetup();
     EXPECT_EQ(form2->name_txt->text(), QString());
     EXPECT_NE(start("Bob"), nullptr);
+}
+
+TEST_F(SetupWindow, ALastThatIsAPipeGivesAnEmptyNameBoxAtOnceAndStartPutsAFileInItsPlace) {
+    putPipe("last");
+    // A set-up window that waits for a writer fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [this] {
+        const Form2* form2 = openSetup();
+        return form2->isVisible() && form2->name_txt->text().isEmpty();
+    }));
+    Form2* form2 = openSetup();
+    EXPECT_TRUE(form2->isVisible());
+    EXPECT_EQ(form2->name_txt->text(), QString());
+    EXPECT_FALSE(QFileInfo("last").isFile()) << "the window only reads the name";
+    ASSERT_NE(start("Bob"), nullptr);
+    EXPECT_TRUE(QFileInfo("last").isFile());
+    EXPECT_EQ(bytesOf("last"), QByteArray("Bob") + QByteArray(17, ' '));
 }
 
 TEST_F(SetupWindow, ANameTheDiskRefusesKeepsTheOldOneAndTheGameGoesOnSilently) {

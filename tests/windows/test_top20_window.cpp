@@ -3,6 +3,7 @@
 
 #include "score_grid.h"
 
+#include "deadline.h"
 #include "file_bytes.h"
 #include "file_size_limit.h"
 #include "record_file.h"
@@ -425,6 +426,29 @@ std::string refusedName(const ::testing::TestParamInfo<RefusedSave>& c) {
     return c.param.what;
 }
 INSTANTIATE_TEST_SUITE_P(Top20, Top20Refused, ::testing::ValuesIn(refusedSaves), refusedName);
+
+TEST_F(Top20Test, ScoresThatIsAPipeShowsAnEmptyTableAtOnceAndAWinSavesAFileInItsPlace) {
+    putPipe(QStringLiteral("Scores"));
+    Form1* main = start(QStringLiteral("Bob"));
+    // A window that waits for a writer fails here rather than hang the suite.
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [&] {
+        const Form5* table = openFromMenu(main);
+        return table && table->isVisible() && shownRows(table->Score_list).empty();
+    }));
+
+    // The child's table may have saved over the pipe.
+    putPipe(QStringLiteral("Scores"));
+    Form5* fromMenu = openFromMenu(main);
+    ASSERT_NE(fromMenu, nullptr);
+    EXPECT_EQ(shownRows(fromMenu->Score_list), std::vector<Row>{});
+    click(fromMenu->Command1);
+    putPipe(QStringLiteral("Scores"));
+    Form5* table = openAfterWin(QStringLiteral("Bob"), 33333, 15, 4000000);
+    EXPECT_EQ(shownRows(table->Score_list), (std::vector<Row>{{"Bob", true}}));
+    EXPECT_TRUE(QFileInfo(QStringLiteral("Scores")).isFile());
+    EXPECT_EQ(recordInFile(1).score, 33333);
+    EXPECT_TRUE(shell.messages.isEmpty());
+}
 
 TEST_F(Top20Test, FromTheMenuAnUnwritableFileIsNotTold) {
     // Nothing new is in the table, and the file keeps what it held.
