@@ -3,6 +3,8 @@
 // Qt Network's machinery for a local file.
 #include "qt_sound_output.h"
 
+#include "regular_file.h"
+
 #include <QApplication>
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -48,7 +50,7 @@ std::optional<QAudioFormat> formatOf(const WavLayout& layout) {
 // The samples of a PCM WAV file, as many as it holds; nothing when there are none to play.
 std::optional<QByteArray> samplesOf(const QString& path, const WavLayout& layout) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(layout.dataOffset))
+    if (openRegularFile(file, QIODevice::ReadOnly) != Found::File || !file.seek(layout.dataOffset))
         return std::nullopt;
     QByteArray samples = file.read(layout.dataBytes);
     // Only whole frames: the sound server refuses a part of one, and its stream then hangs.

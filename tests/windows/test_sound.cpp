@@ -2,6 +2,9 @@
 // holds the game, the game without its modules, the menu switch.
 #include "window_harness.h"
 
+#include "deadline.h"
+#include "file_bytes.h"
+
 #include "cat_popup.h"
 #include "web_page.h"
 
@@ -79,6 +82,9 @@ TEST_F(Speakers, ReadsTheLengthOfAWavAndRefusesWhatIsNone) {
     junk.close();
     EXPECT_EQ(wavDurationMs("junk.wav"), -1);
     EXPECT_EQ(wavDurationMs("missing.wav"), -1);
+    // A pipe in a sound's place is no sound, and does not wait for a writer.
+    putPipe("pipe.wav");
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(5, [] { return wavDurationMs("pipe.wav") == -1; }));
 }
 
 TEST_F(Speakers, NeitherAMissingFileNorAMissingDeviceHoldsTheGame) {
