@@ -105,6 +105,7 @@ void QtSoundOutput::start(const QByteArray& samples, const QAudioFormat& format)
     // One sink serves every sound of one format. Another format needs a sink of its own; the
     // old one goes once the event loop is back, since going it runs the loop.
     if (sink_ && sink_->format() != format) {
+        sink_->stop();
         sink_->deleteLater();
         sink_ = nullptr;
     }
@@ -120,12 +121,14 @@ void QtSoundOutput::start(const QByteArray& samples, const QAudioFormat& format)
 }
 
 void QtSoundOutput::play(const QString& path, bool waitForEnd) {
-    stop();           // a new sound cuts off the one still playing
     prepared_ = true; // this sound opens the device, if nothing has yet
     const std::optional<WavLayout> layout = readWavLayout(path);
     const std::optional<QAudioFormat> format = layout ? formatOf(*layout) : std::nullopt;
     const std::optional<QByteArray> samples = format ? samplesOf(path, *layout) : std::nullopt;
+    // A new sound cuts off the one still playing. Restarting the sink does so on its own; a
+    // stop first would close its stream twice.
     if (!samples) {
+        stop();
         if (!waitForEnd)
             QApplication::beep();
         return;

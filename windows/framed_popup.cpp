@@ -10,8 +10,12 @@ FramedPopup::FramedPopup(const Design& design) : OkPopup(design.name, design.cli
     Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     makeLabelAndOk(Frame1, design.text, design.font);
-    if (!design.colour.isEmpty())
-        Label1->setStyleSheet(QStringLiteral("color: %1;").arg(design.colour));
+    if (design.colour.isValid()) {
+        // Through the palette: a style sheet would polish the pop-up anew at every opening.
+        QPalette palette = Label1->palette();
+        palette.setColor(QPalette::WindowText, design.colour);
+        Label1->setPalette(palette);
+    }
     auto* inside = new QVBoxLayout(Frame1);
     inside->setContentsMargins(6, 4, 6, 4);
     inside->addWidget(Label1);
