@@ -8,9 +8,6 @@
 #include <QThread>
 #include <atomic>
 
-class QAudioSink;
-class QBuffer;
-
 class SoundSink final : public QObject {
     Q_OBJECT
   public:
