@@ -7,11 +7,8 @@
 
 #include <QApplication>
 #include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTimer>
 #include <optional>
 
@@ -71,18 +68,12 @@ QtSoundOutput::QtSoundOutput() {
     // server's thread still at work on its stream, and the program aborted as it ended.
     qAddPostRoutine([] {
         if (live)
-            live->endSink();
+            live->sink_.end();
     });
 }
 
-QtSoundOutput::~QtSoundOutput() { // the sink is a child
+QtSoundOutput::~QtSoundOutput() {
     live = nullptr;
-}
-
-void QtSoundOutput::endSink() {
-    delete sink_;
-    sink_ = nullptr;
-    buffer_ = nullptr;
 }
 
 void QtSoundOutput::prepare() {
@@ -95,60 +86,39 @@ void QtSoundOutput::prepare() {
     format.setSampleFormat(QAudioFormat::Int16);
     format.setChannelCount(1);
     format.setSampleRate(22050);
-    start(QByteArray(format.bytesForDuration(10000), '\0'), format);
-}
-
-void QtSoundOutput::stop() {
-    if (sink_)
-        sink_->stop();
-}
-
-void QtSoundOutput::start(const QByteArray& samples, const QAudioFormat& format) {
-    // One sink serves every sound of one format. Another format needs a sink of its own; the
-    // old one goes once the event loop is back, since going it runs the loop.
-    if (sink_ && sink_->format() != format) {
-        sink_->deleteLater();
-        sink_ = nullptr;
-    }
-    if (!sink_) {
-        // Without an audio device the sink stops at once, in silence.
-        sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
-        buffer_ = new QBuffer(sink_);
-    }
-    buffer_->close();
-    buffer_->setData(samples);
-    buffer_->open(QIODevice::ReadOnly);
-    sink_->start(buffer_);
+    sink_.start(QByteArray(format.bytesForDuration(10000), '\0'), format);
 }
 
 void QtSoundOutput::play(const QString& path, bool waitForEnd) {
-    stop();           // a new sound cuts off the one still playing
     prepared_ = true; // this sound opens the device, if nothing has yet
     const std::optional<WavLayout> layout = readWavLayout(path);
     const std::optional<QAudioFormat> format = layout ? formatOf(*layout) : std::nullopt;
     const std::optional<QByteArray> samples = format ? samplesOf(path, *layout) : std::nullopt;
     if (!samples) {
+        sink_.stop(); // a new sound cuts off the one still playing
         if (!waitForEnd)
             QApplication::beep();
         return;
     }
-    start(*samples, *format);
+    const int sound = sink_.start(*samples, *format);
     if (waitForEnd)
-        waitUntilEnded(sink_, static_cast<int>(samples->size() * 1000 / layout->byteRate));
+        waitUntilEnded(sound, static_cast<int>(samples->size() * 1000 / layout->byteRate));
 }
 
 // Held until the sound has ended or its own length has passed, whichever comes first, so that
 // no missing audio device can hang the game, and none cuts the pause short either; the windows
 // take no input meanwhile.
-void QtSoundOutput::waitUntilEnded(QAudioSink* sink, int durationMs) {
+void QtSoundOutput::waitUntilEnded(int sound, int durationMs) {
     QEventLoop wait;
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    QObject::connect(sink, &QAudioSink::stateChanged, &wait, [&wait](QAudio::State state) {
-        if (state == QAudio::IdleState) // every sample played
+    QObject::connect(&sink_, &SoundSink::soundPlayed, &wait, [&wait, sound](int played) {
+        if (played >= sound)
             wait.quit();
     });
+    if (sink_.played(sound)) // before the wait began
+        return;
     deadline.start(durationMs + 50);
     const InputHold noInput;
     wait.exec(QEventLoop::ExcludeUserInputEvents);

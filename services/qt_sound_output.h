@@ -2,12 +2,9 @@
 #pragma once
 
 #include "sound.h"
+#include "sound_sink.h"
 
 #include <QObject>
-
-class QAudioFormat;
-class QAudioSink;
-class QBuffer;
 
 class QtSoundOutput final : public QObject, public SoundOutput {
     Q_OBJECT
@@ -21,12 +18,8 @@ class QtSoundOutput final : public QObject, public SoundOutput {
 
   private:
     static QtSoundOutput* live;
-    void endSink();
-    void stop();
-    void start(const QByteArray& samples, const QAudioFormat& format);
-    void waitUntilEnded(QAudioSink* sink, int durationMs);
+    void waitUntilEnded(int sound, int durationMs);
 
-    QAudioSink* sink_ = nullptr; // the sound playing
-    QBuffer* buffer_ = nullptr;  // its samples, a child of the sink
+    SoundSink sink_;
     bool prepared_ = false;
 };
