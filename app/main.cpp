@@ -6,8 +6,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <malloc.h>
 
 int main(int argc, char** argv) {
+    // Large blocks stay out of the heap and go back to the system as soon as they are freed, so
+    // that a closed guide gives its memory back. Left to itself the C library raises this
+    // threshold at the first such block freed, and later guides then leave theirs resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Swooncraft"));
     // Not the desktop's default face, which differs from machine to machine.

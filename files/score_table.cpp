@@ -100,8 +100,15 @@ WriteResult ScoreTable::SaveScores(const QString& path) const {
     RecordFile file(path, recordLength);
     QVector<QByteArray> records;
     records.reserve(slotCount);
-    for (int n = 1; n <= slotCount; ++n)
+    bool unchanged = file.isOpen();
+    for (int n = 1; n <= slotCount; ++n) {
         records.append(encode(recs[n]));
+        unchanged = unchanged && file.read(n) == records.last();
+    }
+    // A write copies the whole file, whatever lies beyond the records; one that would change
+    // no byte is left out.
+    if (unchanged)
+        return {};
     return file.write(1, records);
 }
 

@@ -32,7 +32,8 @@ class ScoreTable {
     // blanks and whose score are exactly the winner's. An older entry of the same player with
     // the same score is one too.
     bool isNewEntry(int i, const QString& name, double score) const;
-    // Writes slots 1 to 21 as records 1 to 21. A failure leaves the file as it was and says why.
+    // Writes slots 1 to 21 as records 1 to 21, unless the file holds them already. A failure
+    // leaves the file as it was and says why.
     WriteResult SaveScores(const QString& path) const;
 
     static QByteArray encode(const ScoreRec& rec);

@@ -1,11 +1,10 @@
-// The sound module: the WAV files of the sounds folder through Qt Multimedia.
+// The sound module: the WAV files of the sounds folder through Qt Multimedia's audio output.
 #pragma once
 
 #include "sound.h"
+#include "sound_sink.h"
 
 #include <QObject>
-
-class QSoundEffect;
 
 class QtSoundOutput final : public QObject, public SoundOutput {
     Q_OBJECT
@@ -14,8 +13,13 @@ class QtSoundOutput final : public QObject, public SoundOutput {
   public:
     QtSoundOutput();
     ~QtSoundOutput() override;
+    void prepare() override;
     void play(const QString& path, bool waitForEnd) override;
 
   private:
-    QSoundEffect* effect_ = nullptr;
+    static QtSoundOutput* live;
+    void waitUntilEnded(int sound, int durationMs);
+
+    SoundSink sink_;
+    bool prepared_ = false;
 };

@@ -7,6 +7,9 @@
 
 namespace {
 SoundOutput* installed = nullptr;
+// The module's speakers once opened: looking for the module again would cost every sound a
+// search of the library paths.
+SoundOutput* opened = nullptr;
 
 // What is heard when the sound module cannot be opened: as of a file that cannot play.
 class NoSpeakers final : public SoundOutput {
@@ -22,11 +25,12 @@ NoSpeakers noSpeakers;
 SoundOutput& SoundOutput::current() {
     if (installed)
         return *installed;
-    if (auto* speakers = openModule<SoundOutput>(soundModuleName()))
-        return *speakers;
-    return noSpeakers;
+    if (!opened)
+        opened = openModule<SoundOutput>(soundModuleName());
+    return opened ? *opened : noSpeakers;
 }
 
 void SoundOutput::install(SoundOutput* output) {
     installed = output;
+    opened = nullptr;
 }

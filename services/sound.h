@@ -14,14 +14,19 @@ class SoundOutput {
     // and a file that cannot be played gives silence; otherwise it returns at once and a file
     // that cannot be played gives the desktop's bell.
     virtual void play(const QString& path, bool waitForEnd) = 0;
+    // Makes the audio device ready, so that the first sound need not wait for it. A sound
+    // played before works all the same.
+    virtual void prepare() {}
 
-    // The speakers of the sound module; without the module every sound is one that cannot play.
+    // The speakers of the sound module, opened at the first call; without the module every
+    // sound is one that cannot play.
     static SoundOutput& current();
-    // Tests replace the speakers with a recorder; nullptr puts the real ones back. Not owned.
+    // Tests replace the speakers with a recorder; nullptr puts the real ones back, looked for
+    // afresh. Not owned.
     static void install(SoundOutput* output);
 };
 
-#define SoundOutput_iid "org.swooncraft.SoundOutput/1"
+#define SoundOutput_iid "org.swooncraft.SoundOutput/2"
 Q_DECLARE_INTERFACE(SoundOutput, SoundOutput_iid)
 
 // The file name of the sound module, without the platform's prefix and suffix.

@@ -1,6 +1,8 @@
 // Reads the header of a PCM WAV file, chunk by chunk.
 #include "wav_layout.h"
 
+#include "regular_file.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -17,7 +19,7 @@ quint16 le16(const char* p) {
 
 std::optional<WavLayout> readWavLayout(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (openRegularFile(file, QIODevice::ReadOnly) != Found::File) // a pipe would wait for a writer
         return std::nullopt;
     const QByteArray head = file.read(12);
     if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")

@@ -8,7 +8,7 @@
 
 Form10::Form10()
     : FramedPopup({"Form10", QSize(312, 153), complaintOf(Popup::Form10),
-                   gameFont(QStringLiteral("MS Sans Serif"), 12, true), QString()}) {}
+                   gameFont(QStringLiteral("MS Sans Serif"), 12, true), QColor()}) {}
 
 void Form10::Command1_Click() {
     Program& program = Program::get();

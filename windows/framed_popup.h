@@ -3,6 +3,7 @@
 
 #include "ok_popup.h"
 
+#include <QColor>
 #include <QFont>
 #include <QSize>
 
@@ -19,7 +20,7 @@ class FramedPopup : public OkPopup {
         QSize client;
         QString text;
         QFont font;
-        QString colour; // the text's colour; empty for the desktop's
+        QColor colour; // the text's colour; invalid for the desktop's
     };
     explicit FramedPopup(const Design& design);
 };

@@ -8,8 +8,7 @@
 
 Form9::Form9()
     : FramedPopup({"Form9", QSize(312, 136), complaintOf(Popup::Form9),
-                   gameFont(QStringLiteral("Arial"), 12, true),
-                   QStringLiteral("rgb(64, 64, 64)")}) {}
+                   gameFont(QStringLiteral("Arial"), 12, true), QColor(64, 64, 64)}) {}
 
 void Form9::Command1_Click() {
     Program& program = Program::get();

@@ -9,8 +9,7 @@ Form8::Form8()
     : FramedPopup({"Form8", QSize(337, 128),
                    QStringLiteral("Sorry Buddy !!! I guess you aren't much of a ladies man "
                                   "after all."),
-                   gameFont(QStringLiteral("Arial"), 12, true),
-                   QStringLiteral("rgb(64, 64, 64)")}) {
+                   gameFont(QStringLiteral("Arial"), 12, true), QColor(64, 64, 64)}) {
     if (Game* game = Program::get().game())
         game->loseScreenLoaded();
 }

@@ -40,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWindowStateChangeEvent>
@@ -162,6 +163,7 @@ void Form1::buildControls() {
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
     txtUrl->hide();
+    client->installEventFilter(this); // its first paint
 }
 
 void Form1::buildActionButtons(QWidget* client) {
@@ -474,6 +476,16 @@ void Form1::showPopup(Popup which, const std::optional<QString>& text) {
     Program::get().ShowPopup(loadPopup(which), text);
 }
 
+// Once the window is on the screen, the speakers are opened and their device made ready, a step
+// at a time when the game is idle, so that neither the first paint nor the first sound waits
+// for them. A sound asked for before then opens them itself.
+void Form1::prepareSpeakers() {
+    QTimer::singleShot(0, this, [this] {
+        static_cast<void>(SoundOutput::current());
+        QTimer::singleShot(0, this, [] { SoundOutput::current().prepare(); });
+    });
+}
+
 void Form1::playSound(const QString& fileName, bool waitForEnd) {
     const QString path =
         QDir(Shell::current().programFolder()).filePath(QStringLiteral("sounds/") + fileName);
@@ -585,6 +597,10 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        prepareSpeakers();
+    }
     // Enter presses the button that has the focus, as the space bar does.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

@@ -86,6 +86,7 @@ class Form1 : public QMainWindow, public Screen {
     void buildMenus();
     void connectRowClick();
     int selectedRow() const; // Do_List's highlighted row, -1 for none
+    void prepareSpeakers();
 
     // Keyboard focus.
     bool takesFocus(const QWidget* control) const;
@@ -112,4 +113,5 @@ class Form1 : public QMainWindow, public Screen {
     Game game_;
     bool unloading_ = false;
     bool pressChangedRow_ = false; // the mouse press under way has moved the chosen row
+    bool painted_ = false;         // the window has been on the screen
 };

@@ -6,7 +6,7 @@
 
 Form11::Form11()
     : FramedPopup({"Form11", QSize(312, 121), QString(),
-                   gameFont(QStringLiteral("MS Sans Serif"), 12, true), QString()}) {}
+                   gameFont(QStringLiteral("MS Sans Serif"), 12, true), QColor()}) {}
 
 void Form11::Command1_Click() {
     // A refusal gives the main window back whatever else is still open.

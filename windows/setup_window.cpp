@@ -189,6 +189,7 @@ void Form2::Command1_Click() {
         return;
     }
     hide();
+    destroy(); // the window and its backing store go; the controls stay, for Play Again
     Program::get().showForm1();
     // Activated, the main window puts the focus on its first control.
     Program::get().mainWindow()->activateWindow();

@@ -50,7 +50,12 @@ Form3::Form3() {
     Label2->setGeometry(6, 10, 321, 24);
     Label2->setFont(gameFont(QStringLiteral("Arial"), 9.75, true));
     Label2->setAlignment(Qt::AlignCenter);
-    Label2->setStyleSheet(QStringLiteral("color: white; background-color: rgb(255, 0, 0);"));
+    // Through the palette: a style sheet would polish the whole screen anew at every opening.
+    QPalette banner = Label2->palette();
+    banner.setColor(QPalette::WindowText, Qt::white);
+    banner.setColor(QPalette::Window, QColor(255, 0, 0));
+    Label2->setPalette(banner);
+    Label2->setAutoFillBackground(true);
     Gif89a2 = animation(Frame4, "Gif89a2", QRect(6, 40, 104, 104));
     Gif89a1 = animation(Frame4, "Gif89a1", QRect(114, 40, 105, 104));
     Gif89a3 = animation(Frame4, "Gif89a3", QRect(223, 40, 104, 104));

@@ -49,9 +49,11 @@ class TestShell final : public Shell {
 class TestSound final : public SoundOutput {
   public:
     QStringList played; // file names, with " wait" for the sound that holds the game
+    int prepared = 0;   // times the device was made ready
     void play(const QString& path, bool waitForEnd) override {
         played << QFileInfo(path).fileName() + (waitForEnd ? QStringLiteral(" wait") : QString());
     }
+    void prepare() override { ++prepared; }
 };
 
 class WindowTest : public ::testing::Test {

@@ -132,6 +132,28 @@ TEST_F(PopupTest, EachWindowOpensFromItsDesign) {
     }
 }
 
+TEST_F(PopupTest, TheLineFillsThePopupAboveItsOkCentredAtTheBottom) {
+    for (const Popup which : {Popup::Form4, Popup::Form6, Popup::Form7, Popup::Form8, Popup::Form9,
+                              Popup::Form10, Popup::Form11}) {
+        SCOPED_TRACE(nameOf(which));
+        g.heartrate = 50;
+        open(which, QStringLiteral("A line long enough to be wrapped at least once in the box"));
+        SideWindow* w = loaded(which);
+        ASSERT_NE(w, nullptr);
+        const QRect okAt = button(which)->geometry();
+        EXPECT_LE(qAbs(okAt.center().x() * 2 - w->width()), 2);
+        EXPECT_EQ(okAt.bottom(), w->height() - 7); // 6 pixels below it
+        auto* label = w->findChild<QLabel*>(QStringLiteral("Label1"));
+        const QRect lineAt(label->mapTo(w, QPoint()), label->size());
+        EXPECT_GE(lineAt.left(), 6);
+        EXPECT_LE(lineAt.right(), w->width() - 7);
+        EXPECT_GE(lineAt.width(), w->width() - 2 * 20);
+        EXPECT_LE(lineAt.bottom(), okAt.top() - 4);
+        EXPECT_GE(lineAt.height(), 2 * label->fontMetrics().height());
+        ok(which);
+    }
+}
+
 TEST_F(PopupTest, OfTwoEventsAtOnceTheSecondOkGivesTheMainWindowBack) {
     const Popup orders[][2] = {{Popup::Form6, Popup::Form4}, {Popup::Form4, Popup::Form6}};
     for (const auto& order : orders) {

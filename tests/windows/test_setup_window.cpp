@@ -135,6 +135,8 @@ TEST_F(SetupWindow, StartTakesTheSlidersAsTheyStand) {
     EXPECT_EQ(main->game().m.looks, 50);
     EXPECT_EQ(main->game().m.smart, -10);
     EXPECT_EQ(main->brainsSTAT->value(), 0);
+    // Hidden for the rest of the game, it keeps its controls but no window or backing store.
+    EXPECT_EQ(form2->windowHandle(), nullptr);
 }
 
 // The desktop check ends the program when the desktop is too small.

@@ -1,6 +1,9 @@
-// The real speakers: files that cannot play, the sound that holds the game, the game without
-// its modules, the menu switch.
+// The real speakers: made ready when the game is idle, files that cannot play, the sound that
+// holds the game, the game without its modules, the menu switch.
 #include "window_harness.h"
+
+#include "deadline.h"
+#include "file_bytes.h"
 
 #include "cat_popup.h"
 #include "web_page.h"
@@ -79,6 +82,9 @@ TEST_F(Speakers, ReadsTheLengthOfAWavAndRefusesWhatIsNone) {
     junk.close();
     EXPECT_EQ(wavDurationMs("junk.wav"), -1);
     EXPECT_EQ(wavDurationMs("missing.wav"), -1);
+    // A pipe in a sound's place is no sound, and does not wait for a writer.
+    putPipe("pipe.wav");
+    ASSERT_NO_FATAL_FAILURE(expectEndsWithin(5, [] { return wavDurationMs("pipe.wav") == -1; }));
 }
 
 TEST_F(Speakers, NeitherAMissingFileNorAMissingDeviceHoldsTheGame) {
@@ -89,6 +95,7 @@ TEST_F(Speakers, NeitherAMissingFileNorAMissingDeviceHoldsTheGame) {
     const QString absent = QDir(work.path()).filePath("absent.wav");
     SoundOutput::install(nullptr);
     SoundOutput& speakers = SoundOutput::current(); // the sound module's
+    speakers.prepare();                             // as once the main window is idle
     struct Case {
         const char* what;
         QString path;
@@ -110,6 +117,23 @@ TEST_F(Speakers, NeitherAMissingFileNorAMissingDeviceHoldsTheGame) {
         EXPECT_FALSE(hold.watchdog);
         settle();
     }
+}
+
+TEST_F(Speakers, AreMadeReadyOnceTheMainWindowIsIdleAndASoundBeforeThatStillPlays) {
+    Form2* form2 = openSetup();
+    dice->push(1);
+    dice->push(1);
+    dice->push(1);
+    form2->name_txt->setText(QStringLiteral("Bob"));
+    QTest::mouseClick(form2->Command1, Qt::LeftButton); // START; nothing painted yet
+    Form1* main = Program::get().form1();
+    ASSERT_NE(main, nullptr);
+    QTest::mouseClick(main->Command[2], Qt::LeftButton); // Call Her at once
+    EXPECT_EQ(sound.played, QStringList{QStringLiteral("phonet.wav")});
+    EXPECT_EQ(sound.prepared, 0);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return sound.prepared > 0; }, 2000));
+    settle();
+    EXPECT_EQ(sound.prepared, 1);
 }
 
 TEST_F(Speakers, TheCatHoldsTheGameAndAClickMeanwhileIsNotCarriedOut) {

@@ -11,6 +11,7 @@
 #include "top20_window.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -66,6 +68,11 @@ std::vector<Row> shownRows(const QTableWidget* grid) {
     for (int row = 0; row < grid->rowCount() && grid->item(row, 1); ++row)
         rows.push_back({cell(grid, row, 1).trimmed(), isRed(grid, row)});
     return rows;
+}
+
+ino_t inodeOf(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 ? info.st_ino : 0;
 }
 
 // A two-frame GIF, looping.
@@ -257,6 +264,38 @@ TEST_F(Top20Test, FromTheMenuNothingIsRedAndEqualOlderEntriesSwapAtEachOpening) 
         EXPECT_EQ(Program::get().find<Form5>(), nullptr);
         EXPECT_TRUE(main->isEnabled());
     }
+}
+
+TEST_F(Top20Test, FromTheMenuAnUnchangedTableLeavesTheFileUntouched) {
+    // In order already, no equal scores, with bytes beyond its records that a write would copy.
+    writeScores({{"Ann", 500}, {"Cid", 300}});
+    QFile scores(QStringLiteral("Scores"));
+    ASSERT_TRUE(scores.open(QIODevice::Append));
+    scores.write(QByteArray(4096, 'x'));
+    scores.close();
+    const QDateTime longAgo(QDate(2001, 2, 3), QTime(4, 5, 6));
+    ASSERT_TRUE(scores.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(scores.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    scores.close();
+    const QByteArray before = bytesOf(QStringLiteral("Scores"));
+    const ino_t inode = inodeOf("Scores");
+
+    Form1* main = start();
+    for (int opening = 0; opening < 2; ++opening) {
+        Form5* table = openFromMenu(main);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(shownRows(table->Score_list), (std::vector<Row>{{"Ann", false}, {"Cid", false}}));
+        const QFileInfo now(QStringLiteral("Scores"));
+        EXPECT_EQ(now.lastModified(), longAgo);
+        EXPECT_EQ(inodeOf("Scores"), inode) << "the file was replaced";
+        EXPECT_EQ(bytesOf(QStringLiteral("Scores")), before);
+        click(table->Command1);
+    }
+    // A win still writes.
+    Form5* table = openAfterWin(QStringLiteral("Bob"), 400, 12, 2000000);
+    EXPECT_EQ(recordInFile(2).name.trimmed(), QStringLiteral("Bob"));
+    EXPECT_EQ(QFileInfo(QStringLiteral("Scores")).size(), before.size());
+    click(table->Command1);
 }
 
 TEST_F(Top20Test, OkOrACloseByTheSystemGivesTheMainWindowBack) {
