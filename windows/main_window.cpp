@@ -163,7 +163,7 @@ void Form1::buildControls() {
     txtUrl = new QLineEdit(helpAddress(), client);
     txtUrl->setObjectName(QStringLiteral("txtUrl"));
     txtUrl->hide();
-    client->installEventFilter(this); // its first paint
+    client->installEventFilter(this); // until its first paint
 }
 
 void Form1::buildActionButtons(QWidget* client) {
@@ -597,8 +597,8 @@ void Form1::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == centralWidget() && event->type() == QEvent::Paint && !painted_) {
-        painted_ = true;
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        centralWidget()->removeEventFilter(this); // only its first paint is wanted
         prepareSpeakers();
     }
     // Enter presses the button that has the focus, as the space bar does.

@@ -113,5 +113,4 @@ class Form1 : public QMainWindow, public Screen {
     Game game_;
     bool unloading_ = false;
     bool pressChangedRow_ = false; // the mouse press under way has moved the chosen row
-    bool painted_ = false;         // the window has been on the screen
 };

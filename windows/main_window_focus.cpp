@@ -42,7 +42,6 @@ void Form1::giveFocusBack(QWidget* held) {
 void Form1::hideButton(QPushButton* button) {
     // Moved before the button goes: the window would pass it on to its first control.
     if (focusWidget() == button)
-        if (QWidget* target = nextFocus())
-            target->setFocus(Qt::OtherFocusReason);
+        giveFocusBack(nullptr);
     button->hide();
 }
