@@ -207,7 +207,7 @@ class ScriptedGame {
     static constexpr int actionButton[] = {2, 1, 4, 5};
 
     static void handBack(Form1* main) {
-        if (!main->isEnabled()) {
+        if (!main->isFormEnabled()) {
             Program::get().unloadSideWindows();
             Program::get().ResumeMain();
         }

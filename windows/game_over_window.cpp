@@ -3,6 +3,7 @@
 
 #include "fonts.h"
 #include "game.h"
+#include "main_window.h"
 #include "program.h"
 
 #include <QGroupBox>
@@ -44,7 +45,7 @@ void Form12::Command2_Click() {
     // A new game with the same woman.
     Program& program = Program::get();
     if (Game* game = program.game()) {
-        program.mainWindow()->setEnabled(true);
+        program.form1()->setFormEnabled(true);
         game->rstart_Click(program.setup());
         program.ResumeMain();
     }

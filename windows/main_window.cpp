@@ -93,27 +93,6 @@ class ChoiceList final : public QListWidget {
     }
 };
 
-// A menu of the menu bar. While the window is disabled the bar greys every title and takes no
-// click; the menus keep their own state, so that the bar is not laid out anew at each pop-up.
-class BarMenu final : public QMenu {
-  public:
-    using QMenu::QMenu;
-
-  protected:
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange)
-            QWidget::changeEvent(event); // QMenu would pass the state on to the bar's title
-        else
-            QMenu::changeEvent(event);
-    }
-};
-
-QMenu* addBarMenu(QMenuBar* bar, const QString& title) {
-    auto* menu = new BarMenu(title, bar);
-    bar->addMenu(menu);
-    return menu;
-}
-
 // The help address: a bare file name is the page that ships in the game folder.
 QString helpAddress() {
     const QString configured = QStringLiteral(SWOON_HELP_URL);
@@ -357,7 +336,7 @@ void Form1::buildMenus() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* file = addBarMenu(bar, QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("ngame"));
     item(file, "newgame", QStringLiteral("Start &New Game"), &Form1::newgame_Click);
     item(file, "rstart", QStringLiteral("&Play Again"), &Form1::rstart_Click);
@@ -368,13 +347,13 @@ void Form1::buildMenus() {
     hscores->setObjectName(QStringLiteral("hscores"));
     connect(hscores, &QAction::triggered, this, &Form1::hscores_Click);
 
-    QMenu* snds = addBarMenu(bar, QStringLiteral("&Sounds"));
+    QMenu* snds = bar->addMenu(QStringLiteral("&Sounds"));
     snds->setObjectName(QStringLiteral("snds"));
     sndenable = item(snds, "sndenable", QStringLiteral("Enabled"), &Form1::sndenable_Click);
     sndenable->setCheckable(true);
     sndenable->setChecked(true);
 
-    QMenu* help = addBarMenu(bar, QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("help"));
     item(help, "qsg", QStringLiteral("Quick Start Guide"), &Form1::qsg_Click);
     item(help, "onlinehelp", QStringLiteral("Online Help"), &Form1::onlinehelp_Click);
@@ -564,7 +543,7 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !unloading_) {
         Form_Activate();
         // Disabled, it takes no keys: a click on it hands them to the window on top of it.
-        if (!isEnabled())
+        if (!isFormEnabled())
             QMetaObject::invokeMethod(
                 this, [] { Program::get().activateTopWindow(); }, Qt::QueuedConnection);
     }
@@ -584,7 +563,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::closeEvent(QCloseEvent* event) {
     // While a side window holds the game the main window takes no input, its close box, Alt+F4
     // and the window manager's close included; the game's own closes still go through.
-    if (event->spontaneous() && !isEnabled()) {
+    if (event->spontaneous() && !isFormEnabled()) {
         event->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 // forwards every press to them.
 #pragma once
 
+#include "form_enabling.h"
 #include "game.h"
 
 #include <QMainWindow>
@@ -31,6 +32,10 @@ class Form1 : public QMainWindow, public Screen {
     // Puts the keyboard focus on `held` where a player can still use it, otherwise on the
     // control a player goes to next (the list while it holds rows, else its action button).
     void giveFocusBack(QWidget* held);
+    // Disabled while a side window holds the game: it takes no input and keeps its look.
+    bool isFormEnabled() const { return enabling_.isEnabled(); }
+    void setFormEnabled(bool enabled) { enabling_.setEnabled(enabled); }
+    const FormEnabling& enabling() const { return enabling_; }
 
     // Screen: what the rules show.
     void setLabel(Label which, const QString& text) override;
@@ -110,6 +115,7 @@ class Form1 : public QMainWindow, public Screen {
     void Form_Resize();
     void Form_Unload();
 
+    FormEnabling enabling_{this};
     Game game_;
     bool unloading_ = false;
     bool pressChangedRow_ = false; // the mouse press under way has moved the chosen row

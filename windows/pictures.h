@@ -1,6 +1,4 @@
-// Pictures of the windows' design, and the boxes and panels they stand in. A picture keeps its
-// colours while its window is disabled, as the main window is whenever a pop-up is open: her face
-// must not turn grey behind it.
+// Pictures of the windows' design, and the boxes and panels they stand in.
 #pragma once
 
 #include "frame_lines.h"
@@ -16,7 +14,7 @@ class PictureBox final : public QLabel {
     using QLabel::QLabel;
 
   protected:
-    // The picture fills the box, enabled or not; it is scaled once, not at every paint.
+    // The picture fills the box; it is scaled once, not at every paint.
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         if (!drawThinFrame(painter, *this))

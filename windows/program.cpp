@@ -92,11 +92,10 @@ void Program::ShowPopup(SideWindow* window, const std::optional<QString>& text) 
     if (text)
         window->setLabel1(*text);
     if (form1_) {
-        // Disabling takes the focus from the main window's controls; the first pop-up keeps
-        // where it was, for the OK that gives the window back.
-        if (form1_->isEnabled())
+        // The first pop-up keeps where the focus was, for the OK that gives the window back.
+        if (form1_->isFormEnabled())
             heldFocus_ = form1_->focusWidget();
-        form1_->setEnabled(false);
+        form1_->setFormEnabled(false);
     }
     window->show();
     window->raise();
@@ -106,7 +105,7 @@ void Program::ShowPopup(SideWindow* window, const std::optional<QString>& text) 
 void Program::ResumeMain() {
     if (!form1_)
         return;
-    form1_->setEnabled(true);
+    form1_->setFormEnabled(true);
     form1_->show();
     form1_->raise();
     QWidget* held = std::exchange(heldFocus_, nullptr);
@@ -130,7 +129,7 @@ void Program::activateTopWindow() {
             return;
         }
     }
-    if (form1_ && form1_->isEnabled())
+    if (form1_ && form1_->isFormEnabled())
         form1_->activateWindow();
 }
 

@@ -66,8 +66,7 @@ void SideWindow::reject() {
 void SideWindow::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        // Kept out of the taskbar: a transient of the main window, not a child that would be
-        // disabled with it.
+        // Kept out of the taskbar and over the main window: a transient of it, not a child.
         if (const QWidget* main = Program::get().mainWindow()) {
             winId();
             if (windowHandle() && main->windowHandle())

@@ -46,7 +46,7 @@ TEST_F(FocusAfterPopup, ThePopupsOkMakesTheMainWindowActive) {
         EXPECT_EQ(popup->objectName(), c.popup);
         click(popup->findChild<QPushButton*>(QStringLiteral("Command1")));
         EXPECT_EQ(QApplication::activeWindow(), main);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
     }
 }
 

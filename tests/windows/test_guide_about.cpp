@@ -89,7 +89,7 @@ TEST_P(GuideSetting, DecidesTheGuideAtTheFirstStartAndItsOkStoresTheTick) {
         EXPECT_TRUE(guide->isVisible());
         EXPECT_TRUE(guide->dont_show_chk->isVisible());
         EXPECT_FALSE(guide->dont_show_chk->isChecked());
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
         EXPECT_EQ(state().tute_show, 1);
         if (c.tick)
             click(guide->dont_show_chk);
@@ -98,7 +98,7 @@ TEST_P(GuideSetting, DecidesTheGuideAtTheFirstStartAndItsOkStoresTheTick) {
         EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
         EXPECT_EQ(state().tute_show, c.tick ? 0 : 1);
     }
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_EQ(readFile(settingFile), c.after);
 }
 
@@ -121,7 +121,7 @@ TEST_F(GuideTest, ASettingTheDiskRefusesKeepsItsBytesAndTheGuideClosesSilently) 
         click(guide->ok_cmd);
     }
     EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_EQ(readFile(settingFile), before);
     EXPECT_TRUE(shell.messages.isEmpty());
 }
@@ -131,12 +131,12 @@ TEST_F(GuideTest, ASettingThatIsAPipeOpensNoGuideAndTheMainWindowAnswersAtOnce) 
     // A first activation that waits for a writer fails here rather than hang the suite.
     ASSERT_NO_FATAL_FAILURE(expectEndsWithin(10, [this] {
         const Form1* main = start();
-        return main && main->isEnabled() && !Program::get().find<tute_frm>();
+        return main && main->isFormEnabled() && !Program::get().find<tute_frm>();
     }));
     Form1* main = start();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_FALSE(QFileInfo(settingFile).isFile()) << "the setting is only read";
 }
 
@@ -156,7 +156,7 @@ TEST_F(GuideTest, AGuideTallerThanALayoutHoldsOpensAtStartAndClosesAtOnce) {
         guide->tute_rtf->moveCursor(QTextCursor::End);
         guide->grab();
         click(guide->ok_cmd);
-        return !Program::get().find<tute_frm>() && main->isEnabled();
+        return !Program::get().find<tute_frm>() && main->isFormEnabled();
     }));
 }
 
@@ -183,7 +183,7 @@ TEST_F(GuideTest, OpensAtTheFirstStartOfTheRunOnlyNotAfterStartNewGame) {
     Form1* next = start();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
-    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(next->isFormEnabled());
     EXPECT_EQ(state().tute_checked, 1);
 }
 
@@ -195,7 +195,7 @@ TEST_F(GuideTest, FromTheHelpMenuItHasNoCheckBoxAndTheMainWindowStaysUsable) {
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_TRUE(guide->dont_show_chk->isHidden());
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
 
     // A move while the guide is open.
     click(main->Command[2]);
@@ -204,7 +204,7 @@ TEST_F(GuideTest, FromTheHelpMenuItHasNoCheckBoxAndTheMainWindowStaysUsable) {
 
     click(guide->ok_cmd);
     EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_EQ(readFile(settingFile), QByteArray::fromHex("0000"));
 }
 
@@ -301,7 +301,7 @@ TEST_F(AboutTest, OkGivesTheMainWindowBack) {
     Form13* about = openAbout(main);
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(about->isVisible());
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
     EXPECT_EQ(about->windowTitle(), QStringLiteral("Swooncraft"));
     EXPECT_EQ(about->size(), QSize(401, 168));
     EXPECT_TRUE(about->Label2->text().startsWith(QStringLiteral("Copyright (c) ")));
@@ -311,7 +311,7 @@ TEST_F(AboutTest, OkGivesTheMainWindowBack) {
 
     click(about->Command1);
     EXPECT_EQ(Program::get().find<Form13>(), nullptr);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_TRUE(main->isVisible());
 }
 
@@ -354,7 +354,7 @@ TEST_F(AboutTest, AClickOnTheLogoWithNoBrowserReportsItAndTheBoxStaysOpen) {
         EXPECT_EQ(shell.messages.last().text, QStringLiteral("Could not your Browser"));
         EXPECT_EQ(Program::get().find<Form13>(), about);
         EXPECT_TRUE(about->isVisible());
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
     }
 }
 

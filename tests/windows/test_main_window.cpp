@@ -78,7 +78,7 @@ TEST_F(MainWindow, EachActionButtonOpensItsList) {
             ASSERT_TRUE(main->Command[3]->isEnabled());
         }
         click(main->Command[c.button]);
-        ASSERT_TRUE(main->isEnabled());
+        ASSERT_TRUE(main->isFormEnabled());
         EXPECT_EQ(main->Frame1->title(), c.title);
         EXPECT_EQ(main->cmd_ok->text(), c.caption);
         EXPECT_EQ(main->Do_List->toolTip(), c.tip);

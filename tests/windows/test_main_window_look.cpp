@@ -92,19 +92,17 @@ TEST_F(MainWindowLook, TheHeartNumberLeavesTheColumnsBorderWhole) {
         EXPECT_EQ(shot.pixelColor(0, y), border) << "row " << y;
 }
 
-// A pop-up disables the main window; its panels' texts stay as they are, as her face does.
-TEST_F(MainWindowLook, ThePanelsKeepTheirTextsWhileAPopupIsOpen) {
+// A pop-up disables the main window: it takes no input, and looks as it did, as on the desktop
+// the game was designed for: no control greys, her face and the panels keep their colours.
+TEST_F(MainWindowLook, TheWindowLooksAsItDidWhileAPopupHoldsIt) {
     Form1* main = start();
     ASSERT_NE(main, nullptr);
-    auto* label5 = main->findChild<QLabel*>(QStringLiteral("Label5"));
-    ASSERT_NE(label5, nullptr);
-    for (const QLabel* label :
-         {main->days_lbl, main->money_lbl, main->moneyspent_lbl, main->heart_rate, label5}) {
-        SCOPED_TRACE(qPrintable(label->objectName()));
-        const QPalette& p = label->palette();
-        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::WindowText),
-                  p.color(QPalette::Active, QPalette::WindowText));
-    }
+    click(main->Command[1]); // a list to show
+    const QImage before = main->grab().toImage();
+    main->showPopup(Popup::Form6, std::nullopt);
+    settle();
+    ASSERT_FALSE(main->isFormEnabled());
+    EXPECT_TRUE(main->grab().toImage() == before);
 }
 
 // The execute button's face shows its light blue as it is, with and without the focus.

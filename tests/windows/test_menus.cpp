@@ -118,7 +118,7 @@ TEST_F(Menus, GuideSettingIsReadOnceAtTheFirstActivation) {
         settle();
         tute_frm* guide = Program::get().find<tute_frm>();
         EXPECT_EQ(guide != nullptr, c.guide);
-        EXPECT_EQ(main->isEnabled(), !c.guide);
+        EXPECT_EQ(main->isFormEnabled(), !c.guide);
         EXPECT_EQ(state().tute_checked, 1);
         // A missing setting is left behind empty; an existing one is never changed by reading.
         QFile f("tuteshow");
@@ -133,7 +133,7 @@ TEST_F(Menus, ClosingTheMainWindowTakesTheGuideWithIt) {
     menuItem(main, "qsg")->trigger();
     settle();
     ASSERT_NE(Program::get().find<tute_frm>(), nullptr);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     main->close();
     settle();
     EXPECT_EQ(Program::get().find<tute_frm>(), nullptr);
@@ -170,7 +170,7 @@ TEST_F(Menus, TheDesktopCannotCloseTheMainWindowWhileASideWindowHoldsIt) {
             state().heartrate = 100;
             main->game().display_heart(100);
             settle();
-            ASSERT_FALSE(main->isEnabled());
+            ASSERT_FALSE(main->isFormEnabled());
         }
         closeFromDesktop(main);
         EXPECT_EQ(Program::get().form1() == nullptr, c.closes);
@@ -200,7 +200,7 @@ TEST_F(Menus, TheGamesOwnClosesOfTheMainWindowStillWork) {
          [](Form1* main) {
              menuItem(main, "hscores")->trigger();
              settle();
-             ASSERT_FALSE(main->isEnabled());
+             ASSERT_FALSE(main->isFormEnabled());
              click(Program::get().find<Form5>()->Command2);
          }},
     };

@@ -45,17 +45,6 @@ QString label1(Popup which) {
     return label ? label->text() : QStringLiteral("<no label>");
 }
 
-// Records every time the main window is enabled or disabled, in order.
-class EnableLog : public QObject {
-  public:
-    QList<bool> changes;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange)
-            changes << static_cast<QWidget*>(watched)->isEnabled();
-        return false;
-    }
-};
-
 const QString ignoredText = QStringLiteral(":") + " You are IGNORING me!! You only care about "
                                                   "work work work...";
 const QString boredText =
@@ -111,7 +100,7 @@ TEST_F(PopupTest, EachWindowOpensFromItsDesign) {
         SideWindow* w = loaded(c.which);
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
         EXPECT_EQ(w->windowTitle(), "Swooncraft");
         EXPECT_EQ(w->size(), c.client);
         EXPECT_FALSE(w->windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
@@ -128,7 +117,7 @@ TEST_F(PopupTest, EachWindowOpensFromItsDesign) {
         }
         ok(c.which);
         EXPECT_EQ(loaded(c.which), nullptr);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
     }
 }
 
@@ -163,9 +152,9 @@ TEST_F(PopupTest, OfTwoEventsAtOnceTheSecondOkGivesTheMainWindowBack) {
         open(Popup::Form4);
         EXPECT_EQ(Program::get().loadedWindows(), 4);
         ok(order[0]);
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
         ok(order[1]);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
         EXPECT_EQ(g.heartrate, 5); // the cat's points go at its OK, in either order
         EXPECT_EQ(main->heart_rate->text(), "5");
         EXPECT_EQ(Program::get().loadedWindows(), 2);
@@ -189,23 +178,24 @@ TEST_F(PopupTest, AnOkThatLosesTheGameLeavesTheLoseScreenOnTop) {
         g.heartrate = c.before;
         open(c.which);
         sound.played.clear();
-        EnableLog log;
-        main->installEventFilter(&log);
+        QList<bool> changes; // every time the main window is enabled or disabled, in order
+        const QObject log;
+        QObject::connect(&main->enabling(), &FormEnabling::enabledChanged, &log,
+                         [&changes](bool enabled) { changes << enabled; });
         ok(c.which);
-        main->removeEventFilter(&log);
-        EXPECT_EQ(log.changes, c.mainChanges);
+        EXPECT_EQ(changes, c.mainChanges);
         EXPECT_EQ(g.heartrate, c.after);
         EXPECT_EQ(main->heart_rate->text(), "0");
         EXPECT_EQ(loaded(c.which), nullptr);
         EXPECT_EQ(label1(Popup::Form8), loseText);
         EXPECT_EQ(sound.played, QStringList{"sigh_m.wav"});
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
         EXPECT_TRUE(g.game_over);
 
         // The lose screen gives the main window back with the game still over.
         ok(Popup::Form8);
         EXPECT_EQ(loaded(Popup::Form8), nullptr);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
         EXPECT_TRUE(g.game_over);
     }
     click(main->Command[1]);
@@ -217,14 +207,14 @@ TEST_F(PopupTest, AMessageGivesTheMainWindowBackWithTheFineStillOpen) {
     open(Popup::Form11, QStringLiteral("You ain't got the dough Bro!"));
     EXPECT_EQ(label1(Popup::Form11), "You ain't got the dough Bro!");
     ok(Popup::Form11);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_EQ(loaded(Popup::Form11), nullptr);
     ASSERT_NE(loaded(Popup::Form7), nullptr);
     EXPECT_EQ(Program::get().loadedWindows(), 3);
 
-    main->setEnabled(false); // so that the fine's OK is seen to give it back again
+    main->setFormEnabled(false); // so that the fine's OK is seen to give it back again
     ok(Popup::Form7);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_EQ(Program::get().loadedWindows(), 2);
 }
 
@@ -238,7 +228,7 @@ TEST_F(PopupTest, AComplaintAfterTheGameIsOverDecidesNothing) {
         EXPECT_EQ(g.heartrate, -5);
         EXPECT_EQ(main->heart_rate->text(), "0");
         EXPECT_EQ(loaded(Popup::Form8), nullptr);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
     }
 }
 
@@ -251,7 +241,7 @@ TEST_F(PopupTest, AnEventOkLeavesTheMainWindowToTheOpenGuide) {
     open(Popup::Form6);
     ok(Popup::Form6);
     EXPECT_EQ(loaded(Popup::Form6), nullptr);
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
 }
 
 TEST_F(PopupTest, GameOverOkKeepsTheGameOverAndPlayAgainKeepsHer) {
@@ -264,10 +254,10 @@ TEST_F(PopupTest, GameOverOkKeepsTheGameOverAndPlayAgainKeepsHer) {
 
     click(main->Command[2]);
     ASSERT_NE(loaded(Popup::Form12), nullptr);
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
     ok(Popup::Form12);
     EXPECT_EQ(loaded(Popup::Form12), nullptr);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_TRUE(g.game_over);
 
     click(main->Command[5]);
@@ -282,7 +272,7 @@ TEST_F(PopupTest, GameOverOkKeepsTheGameOverAndPlayAgainKeepsHer) {
     EXPECT_EQ(main->days_lbl->text(), "Day 1");
     EXPECT_EQ(main->money_lbl->text(), "Bank Balance: $50");
     EXPECT_EQ(main->moneyspent_lbl->text(), "$0");
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_TRUE(main->isVisible());
     EXPECT_EQ(QApplication::activeWindow(), main);
 }
@@ -308,7 +298,7 @@ TEST_F(PopupTest, AClosePastTheButtonsIsTheWindowsOk) {
             close(loaded(c.which));
             settle();
             EXPECT_EQ(loaded(c.which), nullptr);
-            EXPECT_TRUE(main->isEnabled());
+            EXPECT_TRUE(main->isFormEnabled());
             EXPECT_EQ(g.heartrate, 50 - c.points);
             EXPECT_EQ(Program::get().loadedWindows(), 2);
         }

@@ -87,7 +87,7 @@ class Top20Test : public WindowTest {
     Form5* openAfterWin(const QString& name, double score, qint16 days, qint64 spent) {
         ProgramState& g = state();
         if (Form1* main = Program::get().form1())
-            main->setEnabled(false);
+            main->setFormEnabled(false);
         g.win_name = name;
         g.win_score = score;
         g.win_days = days;
@@ -126,7 +126,7 @@ TEST_F(Top20Test, TheFirstWinWithNoScoreFileIsOneRedRowAndTwentyOneRecords) {
             EXPECT_EQ(table->Score_list->item(row, column), nullptr) << row << "," << column;
     EXPECT_EQ(table->Label1->text(), QStringLiteral("Bob"));
     EXPECT_FALSE(state().new_score);
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
     EXPECT_TRUE(shell.messages.isEmpty());
 
     EXPECT_EQ(QFileInfo(QStringLiteral("Scores")).size(), 798);
@@ -254,7 +254,7 @@ TEST_F(Top20Test, FromTheMenuNothingIsRedAndEqualOlderEntriesSwapAtEachOpening) 
         Form5* table = openFromMenu(main);
         ASSERT_NE(table, nullptr);
         EXPECT_TRUE(table->isVisible());
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
         EXPECT_EQ(shownRows(table->Score_list), expected);
         EXPECT_FALSE(state().new_score);
         // The file is rewritten in the order shown.
@@ -262,7 +262,7 @@ TEST_F(Top20Test, FromTheMenuNothingIsRedAndEqualOlderEntriesSwapAtEachOpening) 
         EXPECT_EQ(recordInFile(2).name.trimmed(), expected[1].name);
         click(table->Command1);
         EXPECT_EQ(Program::get().find<Form5>(), nullptr);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(Top20Test, OkOrACloseByTheSystemGivesTheMainWindowBack) {
         SCOPED_TRACE(bySystem ? "closed by the system" : "OK");
         Form5* table = openFromMenu(main);
         ASSERT_NE(table, nullptr);
-        ASSERT_FALSE(main->isEnabled());
+        ASSERT_FALSE(main->isFormEnabled());
         const QPointer<Form5> gone = table;
         if (bySystem)
             table->close();
@@ -313,7 +313,7 @@ TEST_F(Top20Test, OkOrACloseByTheSystemGivesTheMainWindowBack) {
         settle();
         EXPECT_TRUE(gone.isNull());
         EXPECT_EQ(Program::get().find<Form5>(), nullptr);
-        EXPECT_TRUE(main->isEnabled());
+        EXPECT_TRUE(main->isFormEnabled());
         EXPECT_TRUE(main->isVisible());
     }
 }
@@ -334,7 +334,7 @@ TEST_F(Top20Test, PlayAgainOpensAFreshSetUpWindowWithTheFocusInTheNameBox) {
     // START builds a fresh main window for the next game.
     Form1* next = start(QStringLiteral("Bob"));
     ASSERT_NE(next, nullptr);
-    EXPECT_TRUE(next->isEnabled());
+    EXPECT_TRUE(next->isFormEnabled());
     EXPECT_FALSE(state().game_over);
 }
 
@@ -418,7 +418,7 @@ TEST_P(Top20Refused, ShowsTheTableKeepsTheFileAndSaysWhyOnce) {
     EXPECT_EQ(said.title, QStringLiteral("Swooncraft"));
 
     click(table->Command1);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     EXPECT_EQ(shell.messages.size(), 1);
 }
 
@@ -458,7 +458,7 @@ TEST_F(Top20Test, FromTheMenuAnUnwritableFileIsNotTold) {
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(shell.messages.isEmpty());
     click(table->Command1);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
 }
 
 TEST_F(Top20Test, TheAnimationsPlayFromTheProgramFolderAndAMissingOneLeavesItsPlaceEmpty) {
@@ -478,7 +478,7 @@ TEST_F(Top20Test, TheAnimationsPlayFromTheProgramFolderAndAMissingOneLeavesItsPl
     EXPECT_EQ(table->Gif89a1->movie()->fileName(), gif.fileName());
     EXPECT_EQ(table->Gif89a2->movie(), nullptr);
     click(table->Command1);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
 }
 
 } // namespace

@@ -37,9 +37,9 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
             click(main->Command[1]);
             Form6* found = opened<Form6>();
             ASSERT_NE(found, nullptr);
-            EXPECT_FALSE(main->isEnabled());
+            EXPECT_FALSE(main->isFormEnabled());
             click(found->Command1);
-            EXPECT_TRUE(main->isEnabled());
+            EXPECT_TRUE(main->isFormEnabled());
         }
     };
     auto buyHawaii = [&] {
@@ -60,7 +60,7 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     EXPECT_EQ(suspicion->Label1->text(), "Anna: Are you tring to buy me off!!!");
     EXPECT_EQ(main->heart_rate->text(), "70");
     click(suspicion->Command1);
-    ASSERT_TRUE(main->isEnabled());
+    ASSERT_TRUE(main->isFormEnabled());
 
     collect(22);
     buyHawaii(); // 70 + 35.43: she is won before the gift is paid
@@ -80,7 +80,7 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     EXPECT_EQ(opened<Form3>(), nullptr);
     Form5* table = opened<Form5>();
     ASSERT_NE(table, nullptr);
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
     EXPECT_EQ(table->Label1->text(), "Romeo");
     QFile scores("Scores");
     ASSERT_TRUE(scores.open(QIODevice::ReadOnly));
@@ -88,7 +88,7 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     ASSERT_EQ(bytes.size(), 798);
     EXPECT_EQ(bytes.left(20), QByteArray("Romeo") + QByteArray(15, ' '));
     click(table->Command1);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
 
     // The game is over: every action button offers the game-over window.
     click(main->Command[4]);
@@ -98,7 +98,7 @@ TEST_F(WholeGame, WonWithGiftsBoughtFromFoundMoney) {
     EXPECT_EQ(state().Gname, "Anna");
     EXPECT_EQ(main->days_lbl->text(), "Day 1");
     EXPECT_EQ(main->heart_rate->text(), "10");
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
 }
 
 TEST_F(WholeGame, LostByAskingTheSameQuestionAgain) {
@@ -118,10 +118,10 @@ TEST_F(WholeGame, LostByAskingTheSameQuestionAgain) {
     EXPECT_EQ(lost->Label1->text(),
               "Sorry Buddy !!! I guess you aren't much of a ladies man after all.");
     EXPECT_TRUE(sound.played.contains("sigh_m.wav"));
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
     EXPECT_EQ(main->days_lbl->text(), "Day 2");
     click(lost->Command1);
-    EXPECT_TRUE(main->isEnabled());
+    EXPECT_TRUE(main->isFormEnabled());
     click(main->Command[2]);
     EXPECT_NE(opened<Form12>(), nullptr);
 }

@@ -62,7 +62,7 @@ TEST_F(WinScreenTest, SheSaysSheLovesHimAndTheResultIsShown) {
     Form3* form3 = win();
     ASSERT_NE(form3, nullptr);
     EXPECT_TRUE(form3->isVisible());
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
     EXPECT_EQ(form3->windowTitle(), "Swooncraft");
     EXPECT_EQ(form3->size(), QSize(345, 386));
     EXPECT_EQ(form3->Label2->text(), "OHH ... Bob I Love you!!!");
@@ -120,7 +120,7 @@ TEST_F(WinScreenTest, ItsOkHandsTheMainWindowToTheTop20Table) {
         Form5* table = Program::get().find<Form5>();
         ASSERT_NE(table, nullptr);
         EXPECT_TRUE(table->isVisible());
-        EXPECT_FALSE(main->isEnabled());
+        EXPECT_FALSE(main->isFormEnabled());
         // Marked as new before the table loaded: the table took the record in, and saved it.
         EXPECT_TRUE(fileBytes("Scores").startsWith("Bob "));
         table->unload();
@@ -146,5 +146,5 @@ TEST_F(WinScreenTest, AComplaintOfTheSameMoveStaysBesideIt) {
     EXPECT_EQ(g.heartrate, 90);
     EXPECT_EQ(main->heart_rate->text(), "90");
     EXPECT_EQ(Program::get().find<Form3>(), nullptr);
-    EXPECT_FALSE(main->isEnabled());
+    EXPECT_FALSE(main->isFormEnabled());
 }
