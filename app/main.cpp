@@ -6,13 +6,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 #include <malloc.h>
 
-int main(int argc, char** argv) {
-    // Large blocks stay out of the heap and go back to the system as soon as they are freed, so
-    // that a closed guide gives its memory back. Left to itself the C library raises this
-    // threshold at the first such block freed, and later guides then leave theirs resident.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+namespace {
+
+int play(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Swooncraft"));
     // Not the desktop's default face, which differs from machine to machine.
@@ -26,4 +26,21 @@ int main(int argc, char** argv) {
     // icon of its own takes this one.
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/design/lips.png")));
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Large blocks stay out of the heap and go back to the system as soon as they are freed, so
+    // that a closed guide gives its memory back. Left to itself the C library raises this
+    // threshold at the first such block freed, and later guides then leave theirs resident.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    const int status = play(argc, argv);
+    // Everything the game keeps is on disk by now, and the speakers have ended with the
+    // application. The libraries' own exit handlers are skipped: Qt Multimedia's sound server
+    // engine is torn down in one while its thread may still be reading from the server, and the
+    // program then aborts as it ends (seen once in about a dozen exits while other programs
+    // play sounds).
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -30,6 +30,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <malloc.h>
@@ -288,6 +289,9 @@ QByteArray childOutput(const QStringList& args) {
     QProcess child;
     child.start(QCoreApplication::applicationFilePath(), args);
     child.waitForFinished(-1);
+    if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+        std::fprintf(stderr, "a run of %s failed: its figure is missing\n",
+                     qPrintable(args.join(QLatin1Char(' '))));
     return child.readAllStandardOutput().trimmed();
 }
 
@@ -431,10 +435,7 @@ void compareAll() {
     memory(onX);
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024); // as the game's own main()
+int run(int argc, char** argv) {
     const bool onX = argc > 1 && QByteArray(argv[1]) == "--x11";
     qputenv("QT_QPA_PLATFORM", onX ? "xcb" : "offscreen");
     // Started before the application and ended after it, which lets go of the server first.
@@ -474,4 +475,15 @@ int main(int argc, char** argv) {
     }
     compareAll();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // As the game's own main(): large blocks go back to the system, and the libraries' exit
+    // handlers are skipped once the application has ended.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    const int status = run(argc, argv);
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
