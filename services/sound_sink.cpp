@@ -30,6 +30,9 @@ class SoundSink::Player final : public QObject {
         buffer_->close();
         buffer_->setData(samples);
         buffer_->open(QIODevice::ReadOnly);
+        // The sink watches the buffer anew at each start and never lets go of the old watch:
+        // left alone, every sound would leave one more connection behind for the rest of the run.
+        QObject::disconnect(buffer_, &QIODevice::readyRead, nullptr, nullptr);
         sink_->start(buffer_); // restarting cuts off the sound still playing
         sound_ = sound;
     }

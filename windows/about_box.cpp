@@ -2,6 +2,7 @@
 #include "about_box.h"
 
 #include "fonts.h"
+#include "pictures.h"
 #include "program.h"
 #include "web_page.h"
 
@@ -40,7 +41,7 @@ Form13::Form13() {
     QPalette white = Picture2->palette();
     white.setColor(QPalette::Window, Qt::white);
     Picture2->setPalette(white);
-    Picture2->setPixmap(QPixmap(QStringLiteral(":/design/about.png")));
+    Picture2->setPixmap(windowPicture(QStringLiteral(":/design/about.png")));
     Picture2->setScaledContents(true);
 
     Label2 = noticeLine(this, "Label2", QStringLiteral("Copyright (c) 2026 Heartbeat Games"), 90);

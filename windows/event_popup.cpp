@@ -1,6 +1,8 @@
 // The random events' shared layout.
 #include "event_popup.h"
 
+#include "pictures.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -13,7 +15,7 @@ EventPopup::EventPopup(const Design& design) : OkPopup(design.name, design.clien
     Picture1 = new QLabel(this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(design.pictureSize);
-    Picture1->setPixmap(QPixmap(design.picture));
+    Picture1->setPixmap(windowPicture(design.picture));
     Picture1->setScaledContents(true);
 
     makeLabelAndOk(this, design.text, design.font);

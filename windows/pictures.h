@@ -3,6 +3,7 @@
 
 #include "frame_lines.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -35,8 +36,15 @@ class PictureBox final : public QLabel {
     qint64 shownFrom_ = 0;
 };
 
+// A picture decoded for the window that shows it, kept out of Qt's pixmap cache: a closed
+// window gives its pictures back instead of leaving them decoded for the rest of the run.
+inline QPixmap windowPicture(const QString& path) {
+    return QPixmap::fromImage(QImage(path));
+}
+
 // A picture of the design decoded at its first paint, not while its window is built, so that
-// the window is shown sooner; Qt's pixmap cache keeps it decoded for the next window showing it.
+// the window is shown sooner; let go while its window is hidden, as the set-up window is for
+// the whole game.
 class DesignPicture final : public QWidget {
   public:
     DesignPicture(QWidget* parent, const QString& name, const QString& resource, const QRect& place)
@@ -48,8 +56,12 @@ class DesignPicture final : public QWidget {
   protected:
     void paintEvent(QPaintEvent*) override {
         if (picture_.isNull())
-            picture_ = QPixmap(resource_);
+            picture_ = windowPicture(resource_);
         QPainter(this).drawPixmap(rect(), picture_);
+    }
+    void hideEvent(QHideEvent* event) override {
+        QWidget::hideEvent(event);
+        picture_ = QPixmap();
     }
 
   private:
