@@ -158,35 +158,47 @@ TEST_F(SetupWindow, DesktopOf800x600Passes) {
     EXPECT_TRUE(shell.messages.isEmpty());
 }
 
-// Each picture of the design is drawn in its place, opaque pixel for opaque pixel, also when
-// the window is loaded a second time.
-TEST_F(SetupWindow, ShowsItsSevenPicturesEachTimeItIsLoaded) {
+namespace {
+// Each picture of the design is drawn in its place, opaque pixel for opaque pixel.
+void expectDesignPictures(Form2* form2) {
     const std::pair<const char*, const char*> pictures[] = {
         {"Picture1", "setup_title"}, {"Image1", "setup_deco1"}, {"Image2", "setup_deco2"},
         {"Image3", "setup_deco3"},   {"Image4", "setup_deco4"}, {"Image5", "setup_deco5"},
         {"Image6", "setup_deco6"},
     };
+    for (const auto& [name, file] : pictures) {
+        SCOPED_TRACE(name);
+        auto* box = form2->findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        const QImage design = QImage(QStringLiteral(":/design/%1.png").arg(file))
+                                  .scaled(box->size())
+                                  .convertToFormat(QImage::Format_ARGB32);
+        const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(shown.size(), design.size());
+        int opaque = 0, same = 0;
+        for (int y = 0; y < design.height(); ++y)
+            for (int x = 0; x < design.width(); ++x)
+                if (qAlpha(design.pixel(x, y)) == 255) {
+                    ++opaque;
+                    same += shown.pixel(x, y) == design.pixel(x, y);
+                }
+        EXPECT_GT(opaque, 0);
+        EXPECT_EQ(same, opaque);
+    }
+}
+} // namespace
+
+// Also when the window is loaded a second time, and when it is shown again after hiding, which
+// lets go of its pictures.
+TEST_F(SetupWindow, ShowsItsSevenPicturesEachTimeItIsLoadedOrShownAgain) {
     for (int load = 1; load <= 2; ++load) {
+        SCOPED_TRACE("load " + std::to_string(load));
         Form2* form2 = openSetup();
-        for (const auto& [name, file] : pictures) {
-            SCOPED_TRACE(std::string(name) + " at load " + std::to_string(load));
-            auto* box = form2->findChild<QWidget*>(QString::fromLatin1(name));
-            ASSERT_NE(box, nullptr);
-            const QImage design = QImage(QStringLiteral(":/design/%1.png").arg(file))
-                                      .scaled(box->size())
-                                      .convertToFormat(QImage::Format_ARGB32);
-            const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-            ASSERT_EQ(shown.size(), design.size());
-            int opaque = 0, same = 0;
-            for (int y = 0; y < design.height(); ++y)
-                for (int x = 0; x < design.width(); ++x)
-                    if (qAlpha(design.pixel(x, y)) == 255) {
-                        ++opaque;
-                        same += shown.pixel(x, y) == design.pixel(x, y);
-                    }
-            EXPECT_GT(opaque, 0);
-            EXPECT_EQ(same, opaque);
-        }
+        expectDesignPictures(form2);
+        form2->hide();
+        form2->show();
+        SCOPED_TRACE("shown again");
+        expectDesignPictures(form2);
         restartProgram();
     }
 }
