@@ -1,6 +1,7 @@
 // Animated GIFs through QMovie.
 #include "animation.h"
 
+#include "folder_pictures.h"
 #include "shell.h"
 
 #include <QDir>
@@ -9,7 +10,9 @@
 
 void playAnimation(QLabel* place, const QString& fileName) {
     const QString path = QDir(Shell::current().programFolder()).filePath(fileName);
-    auto* movie = new QMovie(path, QByteArray(), place);
+    QMovie* movie = folderAnimation(path, place);
+    if (!movie)
+        return;
     if (!movie->isValid() || !movie->jumpToFrame(0)) {
         delete movie;
         return;

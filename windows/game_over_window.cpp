@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "game.h"
 #include "main_window.h"
+#include "pictures.h"
 #include "program.h"
 
 #include <QGroupBox>
@@ -21,7 +22,7 @@ Form12::Form12() {
     Picture1 = new QLabel(Frame1);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setGeometry(4, 10, 220, 64);
-    Picture1->setPixmap(QPixmap(QStringLiteral(":/design/gameover.png")));
+    Picture1->setPixmap(windowPicture(QStringLiteral(":/design/gameover.png")));
     Picture1->setScaledContents(true);
 
     Command2 = addButton(this, QStringLiteral("Command2"), QStringLiteral("Play Again"),

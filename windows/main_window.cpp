@@ -4,6 +4,7 @@
 #include "about_box.h"
 #include "caption_frame.h"
 #include "colour_button.h"
+#include "folder_pictures.h"
 #include "fonts.h"
 #include "guide_setting_file.h"
 #include "guide_window.h"
@@ -389,7 +390,7 @@ void Form1::setHearts(int shown, const QString& number) {
 
 void Form1::setFace(const QString& fileName, const QString& toolTip) {
     // A face that cannot be read leaves the picture box empty; the game goes on.
-    Picture7->setPixmap(QPixmap(QDir(Shell::current().programFolder()).filePath(fileName)));
+    Picture7->setPixmap(folderPicture(QDir(Shell::current().programFolder()).filePath(fileName)));
     Picture7->setToolTip(toolTip);
 }
 

@@ -14,8 +14,10 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMovie>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -163,6 +165,15 @@ class WindowTest : public ::testing::Test {
         QCloseEvent close;
         QCoreApplication::sendEvent(w->windowHandle(), &close);
         settle();
+    }
+
+    // The file an animation plays from, as the system names its open descriptor.
+    static QString playedFile(const QLabel* place) {
+        const auto* file =
+            place->movie() ? qobject_cast<const QFile*>(place->movie()->device()) : nullptr;
+        return file ? QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(file->handle()))
+                          .symLinkTarget()
+                    : QString();
     }
 
     static void click(QWidget* w) {

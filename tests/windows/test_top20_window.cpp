@@ -475,7 +475,7 @@ TEST_F(Top20Test, TheAnimationsPlayFromTheProgramFolderAndAMissingOneLeavesItsPl
     ASSERT_NE(table, nullptr);
     ASSERT_NE(table->Gif89a1->movie(), nullptr);
     EXPECT_EQ(table->Gif89a1->movie()->state(), QMovie::Running);
-    EXPECT_EQ(table->Gif89a1->movie()->fileName(), gif.fileName());
+    EXPECT_EQ(playedFile(table->Gif89a1), gif.fileName());
     EXPECT_EQ(table->Gif89a2->movie(), nullptr);
     click(table->Command1);
     EXPECT_TRUE(main->isFormEnabled());

@@ -88,8 +88,8 @@ TEST_F(WinScreenTest, TheAnimationsPlayWithOrWithoutSound) {
             ASSERT_NE(place->movie(), nullptr) << place->objectName().toStdString();
             EXPECT_EQ(place->movie()->state(), QMovie::Running);
         }
-        EXPECT_EQ(form3->Gif89a1->movie()->fileName(), folder.filePath("couple_kiss.gif"));
-        EXPECT_EQ(form3->Gif89a3->movie()->fileName(), folder.filePath("hearts.gif"));
+        EXPECT_EQ(playedFile(form3->Gif89a1), folder.filePath("couple_kiss.gif"));
+        EXPECT_EQ(playedFile(form3->Gif89a3), folder.filePath("hearts.gif"));
         EXPECT_EQ(sound.played, sounds ? QStringList{"kiss.wav"} : QStringList{});
     }
 }
