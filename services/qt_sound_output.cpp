@@ -105,20 +105,28 @@ void QtSoundOutput::play(const QString& path, bool waitForEnd) {
         waitUntilEnded(sound, static_cast<int>(samples->size() * 1000 / layout->byteRate));
 }
 
-// Held until the sound has ended or its own length has passed, whichever comes first, so that
-// no missing audio device can hang the game, and none cuts the pause short either; the windows
-// take no input meanwhile.
+// Held for the sound's own length, then until it has ended, at the latest a moment later, so
+// that no missing audio device can hang the game, and none cuts the pause short either: an idle
+// sink only says that every sample has gone to the sound server, which may still be playing
+// them. The windows take no input meanwhile.
 void QtSoundOutput::waitUntilEnded(int sound, int durationMs) {
     QEventLoop wait;
+    bool lengthPassed = false;
+    QTimer length;
+    length.setSingleShot(true);
+    QObject::connect(&length, &QTimer::timeout, &wait, [&] {
+        lengthPassed = true;
+        if (sink_.played(sound))
+            wait.quit();
+    });
     QTimer deadline;
     deadline.setSingleShot(true);
     QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
-    QObject::connect(&sink_, &SoundSink::soundPlayed, &wait, [&wait, sound](int played) {
-        if (played >= sound)
+    QObject::connect(&sink_, &SoundSink::soundPlayed, &wait, [&](int played) {
+        if (played >= sound && lengthPassed)
             wait.quit();
     });
-    if (sink_.played(sound)) // before the wait began
-        return;
+    length.start(durationMs);
     deadline.start(durationMs + 50);
     const InputHold noInput;
     wait.exec(QEventLoop::ExcludeUserInputEvents);
