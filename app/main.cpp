@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     // Everything the game keeps is on disk by now, and the speakers have ended with the
     // application. The libraries' own exit handlers are skipped: Qt Multimedia's sound server
     // engine is torn down in one while its thread may still be reading from the server, and the
-    // program then aborts as it ends (seen once in about a dozen exits while other programs
+    // program then aborts as it ends (seen in about one exit in sixteen while other programs
     // play sounds).
     std::fflush(nullptr);
     std::_Exit(status);
