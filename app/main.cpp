@@ -1,14 +1,12 @@
 // Swooncraft starts at the set-up window.
 #include "fonts.h"
+#include "process.h"
 #include "program.h"
 #include "resources.h"
 #include "setup_window.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <cstdio>
-#include <cstdlib>
-#include <malloc.h>
 
 namespace {
 
@@ -31,16 +29,6 @@ int play(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // Large blocks stay out of the heap and go back to the system as soon as they are freed, so
-    // that a closed guide gives its memory back. Left to itself the C library raises this
-    // threshold at the first such block freed, and later guides then leave theirs resident.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    const int status = play(argc, argv);
-    // Everything the game keeps is on disk by now, and the speakers have ended with the
-    // application. The libraries' own exit handlers are skipped: Qt Multimedia's sound server
-    // engine is torn down in one while its thread may still be reading from the server, and the
-    // program then aborts as it ends (seen in about one exit in sixteen while other programs
-    // play sounds).
-    std::fflush(nullptr);
-    std::_Exit(status);
+    beginProcess();
+    endProcess(play(argc, argv)); // once everything the game keeps is on disk, speakers ended
 }

@@ -5,6 +5,7 @@
 #include "guide_window.h"
 #include "main_window.h"
 #include "null_sink.h"
+#include "process.h"
 #include "program.h"
 #include "resources.h"
 #include "setup_window.h"
@@ -30,10 +31,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <functional>
-#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -480,10 +479,6 @@ int run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // As the game's own main(): large blocks go back to the system, and the libraries' exit
-    // handlers are skipped once the application has ended.
-    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-    const int status = run(argc, argv);
-    std::fflush(nullptr);
-    std::_Exit(status);
+    beginProcess(); // as the game's own main()
+    endProcess(run(argc, argv));
 }

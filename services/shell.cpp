@@ -1,6 +1,8 @@
 // The real desktop: Qt's message boxes and screens.
 #include "shell.h"
 
+#include "process.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGridLayout>
@@ -9,8 +11,6 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSpacerItem>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 Shell desktopShell;
@@ -73,8 +73,7 @@ QString Shell::programFolder() const {
 }
 
 void Shell::endProgram() {
-    std::fflush(nullptr);
-    std::_Exit(0);
+    endProcess(0);
 }
 
 Shell& Shell::current() {

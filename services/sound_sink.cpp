@@ -23,7 +23,7 @@ class SoundSink::Player final : public QObject {
             sink_ = new QAudioSink(QMediaDevices::defaultAudioOutput(), format, this);
             buffer_ = new QBuffer(sink_);
             connect(sink_, &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-                if (state == QAudio::IdleState) // every sample played
+                if (state == QAudio::IdleState) // every sample handed to the server
                     owner_.markPlayed(sound_);
             });
         }

@@ -23,7 +23,8 @@ class SoundSink final : public QObject {
     // Ends the sink, then its thread; nothing plays after.
     void end();
 
-    // Whether the sound of that number has played every sample.
+    // Whether the sound of that number has handed every sample to the sound server, which may
+    // still be playing the last of them.
     bool played(int sound) const { return played_ >= sound; }
 
   signals:
