@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <functional>
@@ -19,7 +20,7 @@ struct Seen {
     int windows;
     QStringList sounds;
     QString talk, money, days;
-    int row;
+    int row, scrolled;
     bool menuOpen, toolTip;
     bool operator==(const Seen&) const = default;
 };
@@ -31,6 +32,7 @@ Seen seen(const Form1* main, const TestSound& sound) {
             main->money_lbl->text(),
             main->days_lbl->text(),
             main->Do_List->currentRow(),
+            main->Do_List->verticalScrollBar()->value(),
             QApplication::activePopupWidget() != nullptr,
             QToolTip::isVisible()};
 }
@@ -49,7 +51,7 @@ TEST_F(DisabledMainWindow, TakesNoInputWhileAPopupHoldsIt) {
         std::function<void(Form1*)> input;
     };
     const Case cases[] = {
-        {"a click on Call Her", [](Form1* main) { click(main->Command[2]); }},
+        {"a click on Buy A Gift", [](Form1* main) { click(main->Command[1]); }},
         {"a click on the list's other row", [this](Form1* main) { clickRow(main->Do_List, 2); }},
         {"a click on the execute button", [](Form1* main) { click(main->cmd_ok); }},
         {"Space and Enter on the focused Go to Work",
@@ -57,6 +59,13 @@ TEST_F(DisabledMainWindow, TakesNoInputWhileAPopupHoldsIt) {
              main->Command[4]->setFocus();
              QTest::keyClick(main->Command[4], Qt::Key_Space);
              QTest::keyClick(main->Command[4], Qt::Key_Return);
+         }},
+        {"the wheel over the list",
+         [](Form1* main) {
+             QWidget* list = main->Do_List->viewport();
+             QWheelEvent wheel(QPointF(10, 10), list->mapToGlobal(QPointF(10, 10)), {},
+                               QPoint(0, -360), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(list, &wheel);
          }},
         {"a click on the File menu's title",
          [](Form1* main) {
@@ -80,9 +89,9 @@ TEST_F(DisabledMainWindow, TakesNoInputWhileAPopupHoldsIt) {
         restartProgram();
         Form1* main = start();
         ASSERT_NE(main, nullptr);
-        dice->push(1); // no money found
-        click(main->Command[1]);
-        clickRow(main->Do_List, 0); // a gift chosen, the execute button shown
+        click(main->Command[2]);    // her questions, more than the list shows
+        clickRow(main->Do_List, 0); // one chosen, the execute button shown
+        ASSERT_GT(main->Do_List->verticalScrollBar()->maximum(), 0);
         main->showPopup(Popup::Form6, std::nullopt);
         settle();
         ASSERT_FALSE(main->isFormEnabled());
